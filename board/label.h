@@ -1,0 +1,46 @@
+#pragma once
+// Plain models of the controls a window shows; the window-system layer draws
+// them and never decides anything about them.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pirukan {
+
+struct Rgb {
+  std::uint8_t red = 0, green = 0, blue = 0;
+  friend bool operator==(Rgb, Rgb) = default;
+  static Rgb from_24bit(std::uint32_t v) {
+    return {std::uint8_t(v & 0xff), std::uint8_t((v >> 8) & 0xff),
+            std::uint8_t((v >> 16) & 0xff)};
+  }
+};
+
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb window_grey{192, 192, 192};
+
+enum class Align { left, centre, right };
+
+struct Font {
+  std::string family = "ＭＳ Ｐゴシック";
+  double points = 9;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+// Positions and sizes in twips (1/1440 inch) of the window's client area.
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Label {
+  std::string text;
+  Rgb colour = black;
+  Rect place;
+  Font font;
+  Align align = Align::left;
+  bool visible = true;
+  std::optional<Rgb> background;  // empty: transparent
+};
+
+}  // namespace pirukan

@@ -1,0 +1,25 @@
+#include "datafiles/atom_table_file.h"
+
+#include "datafiles/field_reader.h"
+
+namespace pirukan {
+
+AtomTable read_atom_table(FieldReader& in) {
+  AtomTable table;
+  for (int f = 0; f < 2; ++f)
+    for (int level = 0; level < 4; ++level) {
+      const std::string where =
+          "ブロック " + std::to_string(f) + "・レベル " + std::to_string(level) + " の";
+      in.text(where + "見出し");  // read and dropped
+      for (int k = 0; k < pool_size; ++k)
+        table.blocks[f][level][k] = in.text(where + " " + std::to_string(k) + " 番目の記号");
+    }
+  return table;  // fields after the 176th are ignored
+}
+
+AtomTable 原子配列読み込み(const std::filesystem::path& data_dir) {
+  FieldReader in = FieldReader::open(data_dir / atom_table_file_name);
+  return read_atom_table(in);
+}
+
+}  // namespace pirukan

@@ -1,0 +1,25 @@
+#pragma once
+// "原子.dat": which atoms fall, by fluorine block 0..1, level 0..3 and entry
+// 0..20. Read once at start-up; never written.
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace pirukan {
+
+inline constexpr int pool_size = 21;
+using AtomPool = std::array<std::string, pool_size>;
+
+struct AtomTable {
+  // blocks[f][level]: f = 1 when fluorine atoms are dropped.
+  std::array<std::array<AtomPool, 4>, 2> blocks;
+  const AtomPool& pool(int fluorine, int level) const { return blocks[fluorine][level]; }
+};
+
+inline constexpr const char* atom_table_file_name = "原子.dat";
+
+// 原子配列読み込み: throws DataFileError naming the file and the line.
+AtomTable 原子配列読み込み(const std::filesystem::path& data_dir);
+AtomTable read_atom_table(class FieldReader& in);
+
+}  // namespace pirukan

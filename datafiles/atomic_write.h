@@ -1,0 +1,15 @@
+#pragma once
+// Writing a data file whole: CP932, CR LF, through a temporary file in the
+// same folder and a rename, so the old file stays intact until the new one is
+// complete on disk.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pirukan {
+
+// lines are UTF-8 without line ends. Throws DataFileError on failure (a
+// character CP932 cannot hold, a full disk, a folder without write access).
+void write_data_file(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+}  // namespace pirukan

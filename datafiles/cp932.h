@@ -1,0 +1,16 @@
+#pragma once
+// Code page 932 (Windows-31J), the encoding of every data file. glibc's
+// "CP932" converter is used: it round-trips what Windows wrote ("～" is
+// U+FF5E), which "SHIFT_JIS" does not.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pirukan::cp932 {
+
+// nullopt when the bytes are not valid CP932 (resp. the text has a character
+// CP932 cannot hold).
+std::optional<std::string> to_utf8(std::string_view bytes);
+std::optional<std::string> from_utf8(std::string_view text);
+
+}  // namespace pirukan::cp932

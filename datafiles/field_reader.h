@@ -1,0 +1,48 @@
+#pragma once
+// The field syntax shared by every data file: fields end at a comma or a line
+// end; leading spaces and tabs are skipped; a field that opens with a double
+// quote runs to the next one; unquoted text loses its trailing spaces.
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace pirukan {
+
+// A data file that cannot be read: the message names the file and the line.
+class DataFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class FieldReader {
+ public:
+  // Reads the whole file and decodes it; throws DataFileError.
+  static FieldReader open(const std::filesystem::path& file);
+  // For text already in memory (UTF-8); name is used in messages.
+  FieldReader(std::string name, std::string text);
+
+  // Each throws DataFileError when the file has ended; `what` names the
+  // field in the message ("記号", "得点"...).
+  std::string text(const std::string& what);
+  std::int32_t integer(const std::string& what);
+  double real(const std::string& what);
+  bool boolean(const std::string& what);  // "#TRUE#" / "#FALSE#", or a number
+
+  bool at_end();
+  int line() const { return field_line_; }  // of the last field read
+  const std::string& name() const { return name_; }
+  [[noreturn]] void fail(const std::string& why) const;
+
+ private:
+  // The next field's raw text; quoted tells whether it was in quotes.
+  std::string next(const std::string& what, bool& quoted);
+
+  std::string name_;
+  std::string text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int field_line_ = 1;
+};
+
+}  // namespace pirukan

@@ -1,0 +1,31 @@
+#include "platform/menu.h"
+
+namespace pirukan {
+namespace {
+MenuItem* find_usable(MenuItem& m, const std::string& n, int i) {
+  if (!m.enabled || !m.visible) return nullptr;
+  if (m.name == n && m.index == i) return &m;
+  for (MenuItem& c : m.items)
+    if (MenuItem* f = find_usable(c, n, i)) return f;
+  return nullptr;
+}
+}  // namespace
+
+MenuItem* MenuItem::find(const std::string& n, int i) {
+  if (name == n && index == i) return this;
+  for (MenuItem& c : items)
+    if (MenuItem* f = c.find(n, i)) return f;
+  return nullptr;
+}
+
+bool MenuItem::click(const std::string& n, int i) {
+  for (MenuItem& c : items) {
+    if (MenuItem* f = find_usable(c, n, i)) {
+      if (f->on_click) f->on_click();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace pirukan

@@ -1,0 +1,40 @@
+#pragma once
+// What the core asks of the window system. The Qt layer and the headless
+// driver each provide one; nothing in the core knows which.
+#include <string>
+
+namespace pirukan {
+
+enum class Icon { none, information, question, exclamation, critical };
+enum class Buttons { ok, yes_no };
+enum class Answer { ok, yes, no };
+
+inline constexpr const char* program_title = "Zarumeta～Kesupora～";
+
+struct MessageBox {
+  std::string title;  // empty: the program title
+  std::string text;
+  Icon icon = Icon::none;
+  Buttons buttons = Buttons::ok;
+  Answer default_answer = Answer::ok;
+};
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+  // A modal box: returns when the player has answered.
+  virtual Answer ask(const MessageBox& box) = 0;
+  // Starts a WAV file without waiting; the path is relative to the current
+  // directory, written with backslashes as the game names it.
+  virtual void play_sound(const std::string& path) = 0;
+  // Opens the help file; false when there is none.
+  virtual bool open_help(const std::string& file) = 0;
+  // Lets ms milliseconds pass before the next step (the quit sound's tail).
+  virtual void wait(int ms) = 0;
+  // Ends the program at once: no further window events run.
+  virtual void end_program() = 0;
+  // A seed for the game's random generator (the clock, in the game).
+  virtual unsigned long long random_seed() = 0;
+};
+
+}  // namespace pirukan
