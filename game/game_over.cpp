@@ -1,0 +1,27 @@
+#include "game/main_window.h"
+
+namespace pirukan {
+
+void メイン::ゲームオーバー() {
+  falling_active = false;
+  落下タイマー.stop();
+  カウントタイマー.stop();
+  board.set(next_atom, "");
+  board.set(falling_atom, "");
+  ws_.ask({"", "ゲームオーバー", Icon::information, Buttons::ok, Answer::ok});
+  menu("start").enabled = true;
+  // ノルマ follows quota_menu_rule.
+  menu("ノルマ").enabled = settings_.F原子.value == 1 && settings_.発生_selected == 0 &&
+                           settings_.タイムアタック.value == 0;
+  menu("オプション").enabled = true;
+  menu("二番目").enabled = true;
+  if (quota_mode) {
+    molecule_found = true;  // a pass that led here ends without releasing an atom
+    menu("ステージ変更").visible = false;
+    molecule_counts.fill(0);
+    max_chain = 0;
+    board_clears = 0;
+  }
+}
+
+}  // namespace pirukan

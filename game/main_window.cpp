@@ -1,0 +1,110 @@
+#include "game/main_window.h"
+
+#include <stdexcept>
+
+namespace pirukan {
+namespace {
+Label caption_label(std::string text, Rect place, double points, Align align = Align::left,
+                    std::string family = "ＭＳ Ｐゴシック") {
+  Label l;
+  l.text = std::move(text);
+  l.place = place;
+  l.font = {std::move(family), points};
+  l.align = align;
+  return l;
+}
+}  // namespace
+
+メイン::メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir)
+    : settings_(settings), ws_(window_system), data_dir_(std::move(data_dir)) {
+  build_labels();
+  build_menu();
+  落下タイマー.on_tick = [this] { 下(); };
+  Timer2.on_tick = [this] { resolution_pass(); };
+  Timer3.on_tick = [this] { vanish_frame(); };
+  ダイヤの輝き.on_tick = [this] { sparkle(); };
+  ダイヤの輝き.dormant = [this] {
+    for (const Label& l : board.Label1)
+      if (l.text == diamond) return false;
+    return true;
+  };
+}
+
+void メイン::build_labels() {
+  発生物質表示 = caption_label("", {0, 0, 7335, 735}, 20.25, Align::centre, "ＤＦ行書体");
+  Label5 = caption_label("Next:", {4920, 960, 1215, 495}, 24);
+  指令表示 = caption_label("指令：", {4560, 1800, 2775, 975}, 12, Align::left, "ＭＳ Ｐ明朝");
+  残り時間表示 =
+      caption_label("残り60秒", {5760, 2880, 1575, 375}, 20.25, Align::right, "ＭＳ Ｐ明朝");
+  連鎖数表示 = caption_label("0", {5280, 3360, 975, 735}, 36, Align::right);
+  Label7 = caption_label("連鎖", {6360, 3600, 975, 495}, 24);
+  Label4 = caption_label("エネルギー", {4560, 4200, 1455, 375}, 14.25);
+  エネルギー = caption_label("0", {5520, 4560, 1815, 615}, 27.75, Align::right);
+  Label9 = caption_label("落下抑制度", {4560, 5160, 1455, 375}, 14.25);
+  落下抑制度表示 = caption_label("1000", {6000, 5400, 1335, 615}, 27.75, Align::right);
+  Label2 = caption_label("点数:", {4560, 6000, 1095, 495}, 20.25);
+  得点表示 = caption_label("0", {4440, 6360, 2895, 615}, 20.25, Align::right);
+  Label3 = caption_label(
+      "F4:エネルギ→得点 F5:炭素→窒素 F6:窒素→酸素 F7:硫黄→塩素 F8:炭素→窒素→酸素 "
+      "F9:エネルギ→落下抑制度 F12→ダイヤモンド、黒鉛→炭素",
+      {0, 6960, 7335, 375}, 9.75);
+  // The goal and the time are shown only when their options are on.
+  指令表示.visible = false;
+  残り時間表示.visible = false;
+}
+
+std::vector<Label*> メイン::labels() {
+  std::vector<Label*> all;
+  for (Label& l : board.Label1) all.push_back(&l);
+  for (Label* l : {&発生物質表示, &Label5, &指令表示, &残り時間表示, &連鎖数表示, &Label7, &Label4,
+                   &エネルギー, &Label9, &落下抑制度表示, &Label2, &得点表示, &Label3})
+    all.push_back(l);
+  return all;
+}
+
+MenuItem& メイン::menu(const std::string& name, int index) {
+  MenuItem* item = menu_bar.find(name, index);
+  if (!item) throw std::logic_error("no menu item " + name);
+  return *item;
+}
+
+void メイン::load() {
+  atom_table = 原子配列読み込み(data_dir_);
+  debug_mode = false;
+  time_match = false;
+  game_random_.seed(ws_.random_seed());
+  colour_random_.seed(ws_.random_seed() ^ 0x9e3779b97f4a7c15ULL);
+  for (int i = 0; i < label_count; ++i) board.Label1[i].text.clear();
+  falling_active = false;
+  落下タイマー.stop();
+  カウントタイマー.stop();
+  発生物質表示.text.clear();
+  色種変更(colour_scheme);
+  paused = false;
+}
+
+void メイン::activate() {
+  落下タイマー.set_running(falling_active);
+  カウントタイマー.set_running(falling_active);
+}
+
+void メイン::close_request() { 終了(); }
+
+void メイン::色種変更(int scheme) {
+  for (int k = 0; k < colour_scheme_count; ++k) menu("原子の色", k).checked = k == scheme;
+  colour_scheme = std::int16_t(scheme);
+  if (scheme >= 0 && scheme < colour_scheme_count) board.atom_colours = colour_schemes[scheme].colours;
+  board.recolour_all();
+}
+
+void メイン::場所変換(int x, int y) {
+  fall_left = std::int16_t(720 * x);
+  fall_top = std::int16_t(6720 - 720 * y + 180 * fall_step);
+}
+
+void メイン::temp_move(int index, int left, int top) {
+  board.Label1[index].place.left = left;
+  board.Label1[index].place.top = top;
+}
+
+}  // namespace pirukan

@@ -1,0 +1,141 @@
+#pragma once
+// The main window メイン: its controls as plain models, the whole game state
+// and every game procedure. The window system draws the models and forwards
+// the events below; it decides nothing.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/atoms.h"
+#include "board/board.h"
+#include "board/label.h"
+#include "datafiles/atom_table_file.h"
+#include "molecules/catalogue.h"
+#include "molecules/search.h"
+#include "platform/menu.h"
+#include "platform/random.h"
+#include "platform/seam.h"
+#include "platform/timer.h"
+#include "windows/settings_dialog.h"
+
+namespace pirukan {
+
+// Virtual key codes and the modifier mask of a key-down.
+namespace vk {
+inline constexpr int enter = 13, pause = 19, escape = 27, left = 37, right = 39, down = 40;
+inline constexpr int shift = 1, ctrl = 2, alt = 4;
+}  // namespace vk
+
+class メイン {
+ public:
+  メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir);
+  メイン(const メイン&) = delete;
+  メイン& operator=(const メイン&) = delete;
+
+  // ---- events from the window system ----
+  void load();  // throws DataFileError when a data file cannot be read
+  void activate();
+  void close_request();
+  void key_down(int key, int mask);
+
+  // ---- controls ----
+  static constexpr Rect client_area{0, 0, 7380, 7365};
+  static constexpr Rect ビーカー{0, 0, 4965, 6975};
+  std::string caption = program_title;
+  bool enabled = true;
+  Board board;
+  Label 発生物質表示, Label5, 指令表示, 残り時間表示, 連鎖数表示, Label7, Label4, エネルギー,
+      Label9, 落下抑制度表示, Label2, 得点表示, Label3;
+  MenuItem menu_bar;
+  Timer 落下タイマー{"落下タイマー", 1000, false};
+  Timer Timer2{"Timer2", 1, false};
+  Timer Timer3{"Timer3", 1, false};
+  Timer カウントタイマー{"カウントタイマー", 1000, false};
+  Timer ダイヤの輝き{"ダイヤの輝き", 50, true};
+  std::array<Timer*, 5> timers() {
+    return {&落下タイマー, &Timer2, &Timer3, &カウントタイマー, &ダイヤの輝き};
+  }
+  std::vector<Label*> labels();  // every label, the board's included
+  MenuItem& menu(const std::string& name, int index = -1);
+
+  // ---- game state ----
+  std::array<std::int16_t, 6> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
+  std::int16_t colour_scheme = 0;
+  std::int16_t fall_x = 3, fall_y = 8;
+  std::uint8_t fall_step = 0;
+  std::int16_t fall_left = 0, fall_top = 0;
+  bool falling_active = false;
+  AtomPool atom_pool;
+  AtomTable atom_table;
+  std::int16_t chain_count = 0;
+  bool molecule_found = false;
+  std::array<std::int16_t, 41> vanish_list{};  // positions 1..40
+  std::int16_t vanish_target = 0, vanish_registered = 0;
+  std::int32_t pending_bonus = 0;
+  std::int16_t animation_tick = 0;
+  std::int16_t board_clears = 0;
+  std::uint8_t max_chain = 0;
+  std::array<std::int16_t, molecule_kind_count> molecule_counts{};
+  std::int32_t score = 0, energy = 0;
+  std::int16_t fall_suppression = 1000;
+  bool time_match = false;
+  std::int16_t time_left = 60;
+  bool paused = false, debug_mode = false;
+  bool quota_mode = false;
+  std::uint8_t goal_type = 0, goal_target = 0, goal_number = 0;
+  bool goal_armed = true;
+  std::string molecule_subname;
+  bool ended = false;  // the program has ended
+
+  // ---- procedures ----
+  void 色種変更(int scheme);
+  void 場所変換(int x, int y);
+  void temp_move(int index, int left, int top);
+  void start();  // a normal game
+  void 下();
+  void 左();
+  void 右();
+  void 着地();
+  void 判定();
+  void hard_drop();
+  double 乱数(double n) { return game_random_(n); }
+  std::string draw_from_pool();
+  void 詰める();
+  void resolution_pass();  // a Timer2 tick
+  void vanish_frame();     // a Timer3 tick
+  void sparkle();          // a ダイヤの輝き tick
+  void 輝く_click();
+  void ゲームオーバー();
+  void 終了();
+  void 得点追加(std::int64_t n);
+  void set_energy(std::int64_t e);
+  void apply_fall_suppression();  // to 落下タイマー and its display
+  void カウント(int kind, std::int32_t bonus, std::int16_t drop, int cells);
+  void 消滅(int x, int y);
+  void refresh_pool();  // the pool level by the score
+
+  // The random generators: the game's, and one for colours only.
+  Random& game_random() { return game_random_; }
+  Random& colour_random() { return colour_random_; }
+  設定& settings() { return settings_; }
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+
+ private:
+  void build_labels();
+  void build_menu();
+  void release_next_atom();
+  void show_score();
+  std::string kind_message(int kind) const;
+  void energy_rule(std::int64_t gain);
+  void fluorocarbon_warning();
+
+  設定& settings_;
+  WindowSystem& ws_;
+  std::filesystem::path data_dir_;
+  Random game_random_;
+  Random colour_random_;
+};
+
+}  // namespace pirukan

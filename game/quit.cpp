@@ -1,0 +1,25 @@
+#include "game/main_window.h"
+
+namespace pirukan {
+
+void メイン::終了() {
+  const std::array<Timer*, 4> held{&カウントタイマー, &落下タイマー, &Timer2, &Timer3};
+  std::array<bool, 4> was_running{};
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    was_running[i] = held[i]->running();
+    held[i]->stop();
+  }
+  Answer a = ws_.ask({"終了するの？", "作成途中の分子を崩壊させます。\nよろしいですか？",
+                      Icon::question, Buttons::yes_no, Answer::no});
+  if (a == Answer::yes) {
+    ws_.play_sound(2 * game_random_.next() <= 1 ? "効果音\\終了音.WAV" : "効果音\\終了音２.WAV");
+    ws_.wait(500);
+    ended = true;
+    ws_.end_program();
+    return;
+  }
+  for (std::size_t i = 0; i < held.size(); ++i)
+    if (was_running[i]) held[i]->start();
+}
+
+}  // namespace pirukan

@@ -1,0 +1,80 @@
+#include "game/main_window.h"
+
+namespace pirukan {
+
+void メイン::resolution_pass() {
+  Timer2.stop();
+  int interval = 500;
+  if (debug_mode) interval = 1500;
+  if (settings_.勉強モード.value == 1) interval = 3000;
+  Timer2.set_interval(interval);
+  ++chain_count;
+  molecule_found = false;
+  詰める();
+  if (!molecule_found) {
+    if (std::optional<Found> found = 分子検索(board, settings_)) {
+      const MoleculeKind& k = molecule_catalogue[found->kind];
+      molecule_subname = found->subname;
+      カウント(found->kind, k.molecule_bonus, k.suppression_drop, k.cells);
+      for (const Cell& c : found->cells) 消滅(c.x, c.y);
+    }
+  }
+  if (molecule_found) return;
+  Timer2.set_interval(1);
+  release_next_atom();
+  if (next_free_row[3] == 9) ゲームオーバー();
+}
+
+void メイン::詰める() {
+  for (;;) {
+    int hole_x = 0, hole_y = 0;
+    for (int x = 1; x <= columns && !hole_x; ++x)
+      for (int y = 1; y < next_free_row[x]; ++y)
+        if (board.記号取得(x, y).empty()) {
+          hole_x = x;
+          hole_y = y;
+          break;
+        }
+    if (!hole_x) return;
+    for (int k = hole_y; k <= 7; ++k)
+      board.set(cell_index(hole_x, k), board.text(cell_index(hole_x, k + 1)));
+    board.set(cell_index(hole_x, 8), "");
+    --next_free_row[hole_x];
+    bool empty = true;
+    for (int x = 1; x <= columns; ++x) empty = empty && next_free_row[x] == 1;
+    if (empty) {
+      得点追加(1000LL * (chain_count - 1) * (chain_count - 1));
+      発生物質表示.text = "全消し！！";
+      ++board_clears;
+    }
+  }
+}
+
+void メイン::vanish_frame() {
+  ++animation_tick;
+  if (animation_tick == 1) {
+    if (chain_count < 5) {
+      ws_.play_sound("効果音\\作成.wav");
+    } else {
+      ws_.play_sound("効果音\\たくさん作成.wav");
+      set_energy(std::int64_t(energy) + (chain_count >= 15 ? 20 : chain_count >= 10 ? 10 : 5));
+    }
+  }
+  int last = 25;
+  if (debug_mode) last = 100;
+  if (settings_.勉強モード.value == 1) last = 200;
+  for (int i = 1; i <= vanish_target; ++i) {
+    連鎖数表示.text = std::to_string(chain_count);
+    Label& cell = board.Label1[vanish_list[i]];
+    cell.colour = Rgb::from_24bit(colour_random_.colour());
+    if (animation_tick == last) board.set(vanish_list[i], "");
+  }
+  if (animation_tick == last) {
+    Timer3.stop();
+    animation_tick = 0;
+    vanish_target = 0;
+    Timer2.start();
+  }
+}
+
+}  // namespace pirukan
