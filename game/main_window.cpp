@@ -22,6 +22,7 @@ Label caption_label(std::string text, Rect place, double points, Align align = A
   落下タイマー.on_tick = [this] { 下(); };
   Timer2.on_tick = [this] { resolution_pass(); };
   Timer3.on_tick = [this] { vanish_frame(); };
+  カウントタイマー.on_tick = [this] { clock_tick(); };
   ダイヤの輝き.on_tick = [this] { sparkle(); };
   ダイヤの輝き.dormant = [this] {
     for (const Label& l : board.Label1)

@@ -106,6 +106,7 @@ class メイン {
   void resolution_pass();  // a Timer2 tick
   void vanish_frame();     // a Timer3 tick
   void sparkle();          // a ダイヤの輝き tick
+  void clock_tick();       // a カウントタイマー tick
   void 輝く_click();
   void ゲームオーバー();
   void 終了();

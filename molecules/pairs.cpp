@@ -1,7 +1,9 @@
 // The smallest molecules, found by arithmetic: the product of two prime codes
 // names an unordered pair of atoms, and is 0 when either cell holds no atom.
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "molecules/search.h"
 

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "datafiles/atom_table_file.h"
+#include "datafiles/atomic_write.h"
+#include "datafiles/cp932.h"
+#include "datafiles/field_reader.h"
+
+namespace pirukan {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolder : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("pirukan-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  void write_raw(const std::string& name, const std::string& utf8) {
+    std::ofstream(dir / name, std::ios::binary) << *cp932::from_utf8(utf8);
+  }
+};
+
+std::string level_line(const std::string& lead, const std::string& sym, bool quoted) {
+  std::string line = lead;
+  for (int k = 0; k < 21; ++k) line += "," + (quoted ? "\"" + sym + "\"" : sym);
+  return line;
+}
+
+TEST_F(DataFolder, AtomTableReadsEightLinesOr176LinesAlike) {
+  std::string eight, spread;
+  const char* syms[] = {"H", "Cl", "◇", "O", "C", "N", "◆", "F"};
+  for (int i = 0; i < 8; ++i) {
+    eight += level_line("\"lead, with comma\"", syms[i], i % 2 == 0) + "\r\n";
+    spread += "lead\r\n";
+    for (int k = 0; k < 21; ++k) spread += std::string("  ") + syms[i] + "  \r\n";
+  }
+  write_raw("原子.dat", eight);
+  AtomTable a = 原子配列読み込み(dir);
+  write_raw("原子.dat", spread + "extra,fields,are,ignored\r\n");
+  AtomTable b = 原子配列読み込み(dir);
+  EXPECT_EQ(a.blocks, b.blocks);
+  EXPECT_EQ(a.pool(0, 1)[20], "Cl");
+  EXPECT_EQ(a.pool(0, 2)[0], "◇");
+  EXPECT_EQ(a.pool(1, 3)[7], "F");
+}
+
+TEST_F(DataFolder, ShortAtomTableNamesTheFileTheLineAndTheMissingField) {
+  std::string text;
+  for (int i = 0; i < 7; ++i) text += level_line("L", "H", false) + "\r\n";
+  text += "L,H,H\r\n";
+  write_raw("原子.dat", text);
+  try {
+    原子配列読み込み(dir);
+    FAIL() << "a short table loaded";
+  } catch (const DataFileError& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("原子.dat"), std::string::npos) << m;
+    EXPECT_NE(m.find("9 行目"), std::string::npos) << m;
+    EXPECT_NE(m.find("レベル 3"), std::string::npos) << m;
+    EXPECT_NE(m.find("2 番目の記号"), std::string::npos) << m;
+  }
+}
+
+TEST_F(DataFolder, MissingAtomTableIsReported) {
+  EXPECT_THROW(原子配列読み込み(dir), DataFileError);
+}
+
+TEST_F(DataFolder, UnknownSymbolsLoadAsTheyAre) {
+  std::string text;
+  for (int i = 0; i < 8; ++i) text += level_line("L", "Xe", false) + "\r\n";
+  write_raw("原子.dat", text);
+  EXPECT_EQ(原子配列読み込み(dir).pool(1, 0)[3], "Xe");
+}
+
+TEST(FieldReader, ReadsTheSharedSyntax) {
+  FieldReader in("t.dat", "1.6\r\n 0,\"a, b\"  ,x y  \r\n#TRUE#,#FALSE#\r\n2.5,3.5\r\n");
+  EXPECT_EQ(in.real("v"), 1.6);
+  EXPECT_EQ(in.integer("n"), 0);
+  EXPECT_EQ(in.text("name"), "a, b");
+  EXPECT_EQ(in.text("t"), "x y");
+  EXPECT_TRUE(in.boolean("b"));
+  EXPECT_FALSE(in.boolean("b"));
+  EXPECT_EQ(in.integer("n"), 2);  // halves to even
+  EXPECT_EQ(in.integer("n"), 4);
+  EXPECT_TRUE(in.at_end());
+}
+
+TEST(FieldReader, BadNumberNamesItsLine) {
+  FieldReader in("スコア.dat", "1\r\n\r\nabc\r\n");
+  in.integer("得点");
+  try {
+    in.integer("得点");
+    FAIL();
+  } catch (const DataFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("スコア.dat の 3 行目"), std::string::npos) << e.what();
+  }
+}
+
+TEST(Cp932, RoundTripsWhatWindowsWrote) {
+  // "～" is FF5E in Windows-31J: the bytes 81 60.
+  auto bytes = cp932::from_utf8("Zarumeta～Kesupora～ ﾎﾙﾑｱﾙﾃﾞﾋﾄﾞ ◇◆");
+  ASSERT_TRUE(bytes);
+  EXPECT_NE(bytes->find("\x81\x60"), std::string::npos);
+  EXPECT_EQ(cp932::to_utf8(*bytes), "Zarumeta～Kesupora～ ﾎﾙﾑｱﾙﾃﾞﾋﾄﾞ ◇◆");
+  EXPECT_FALSE(cp932::from_utf8("emoji 😀"));
+}
+
+TEST_F(DataFolder, WriteReplacesTheFileWholeInCp932WithCrLf) {
+  const fs::path file = dir / "スコア.dat";
+  write_data_file(file, {"0,\"----------\"", "12,\"名無しの権兵衛\""});
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(cp932::to_utf8(bytes), "0,\"----------\"\r\n12,\"名無しの権兵衛\"\r\n");
+  EXPECT_FALSE(fs::exists(dir / "スコア.dat.tmp"));
+}
+
+TEST_F(DataFolder, FailedWriteKeepsTheOldFile) {
+  const fs::path file = dir / "設定.dat";
+  write_data_file(file, {"1.6"});
+  EXPECT_THROW(write_data_file(file, {"😀"}), DataFileError);
+  FieldReader in = FieldReader::open(file);
+  EXPECT_EQ(in.real("v"), 1.6);
+}
+
+}  // namespace
+}  // namespace pirukan

@@ -1,0 +1,39 @@
+#include "game_fixture.h"
+
+#include <sstream>
+
+namespace pirukan::testing {
+
+void GameTest::put_board(const std::vector<std::string>& rows_top_down) {
+  for (int i = 0; i < 40; ++i) game.board.set(i, "");
+  int y = rows;
+  for (const std::string& row : rows_top_down) {
+    std::istringstream in(row);
+    std::string sym;
+    for (int x = 1; x <= columns && in >> sym; ++x)
+      game.board.set(cell_index(x, y), sym == "." ? "" : sym);
+    --y;
+  }
+  for (int x = 1; x <= columns; ++x) {
+    int top = 0;
+    for (int yy = 1; yy <= rows; ++yy)
+      if (!game.board.記号取得(x, yy).empty()) top = yy;
+    game.next_free_row[x] = std::int16_t(top + 1);
+  }
+}
+
+void GameTest::drop(const std::string& symbol, int x) {
+  game.board.set(falling_atom, symbol);
+  while (game.fall_x < x) game.右();
+  while (game.fall_x > x) game.左();
+  game.hard_drop();
+}
+
+void GameTest::settle() {
+  for (int i = 0; i < 100000 && (game.Timer2.running() || game.Timer3.running()); ++i) {
+    if (game.Timer3.running()) game.Timer3.tick();
+    else game.Timer2.tick();
+  }
+}
+
+}  // namespace pirukan::testing
