@@ -16,18 +16,15 @@ for k in 0 1 2 3 4 5 6 7 8; do
 done
 
 convert -size 283x402 xc:none \
-  -fill 'rgba(176,192,208,0.95)' -stroke none \
-  -draw "roundrectangle 33,20 249,395 10,10" \
-  -draw "polygon 33,20 14,10 33,28" \
-  -fill 'rgba(226,236,244,0.9)' \
-  -draw "rectangle 37,34 42,380" -draw "rectangle 226,40 229,372" \
-  -fill none -stroke 'rgb(58,68,84)' -strokewidth 3 \
-  -draw "path 'M 33,28 L 33,385 Q 33,395 43,395 L 239,395 Q 249,395 249,385 L 249,20'" \
-  -draw "path 'M 33,28 L 12,10 Q 9,7 14,7 L 255,7 Q 259,7 259,11 L 259,16 Q 259,20 255,20 L 249,20'" \
-  -stroke 'rgb(235,242,248)' -strokewidth 1 \
-  -draw "line 36,30 36,383" -draw "line 246,24 246,383" -draw "line 16,10 254,10" \
-  -stroke 'rgb(58,68,84)' -strokewidth 1 -draw "$row_marks" \
-  -colors 32 PNG8:beaker.png
+  -fill 'rgba(176,192,208,0.95)' -stroke 'rgb(58,68,84)' -strokewidth 3 \
+  -draw "roundrectangle 33,14 249,395 10,10" \
+  -fill 'rgb(214,226,236)' -strokewidth 2 \
+  -draw "polygon 30,9 10,3 8,6 30,19" -draw "roundrectangle 28,8 255,19 4,4" \
+  -fill 'rgba(226,236,244,0.9)' -stroke none \
+  -draw "rectangle 37,30 41,380" -draw "rectangle 226,40 228,372" \
+  -stroke 'rgb(235,242,248)' -strokewidth 1 -draw "line 36,22 36,386" -draw "line 246,22 246,386" \
+  -stroke 'rgb(58,68,84)' -draw "$row_marks" \
+  +dither -colors 32 PNG8:beaker.png
 
 convert -size 64x64 xc:none \
   -fill 'rgba(205,225,240,0.9)' -stroke 'rgb(40,52,70)' -strokewidth 2 \
