@@ -41,6 +41,7 @@ struct Label {
   Align align = Align::left;
   bool visible = true;
   std::optional<Rgb> background;  // empty: transparent
+  friend bool operator==(const Label&, const Label&) = default;
 };
 
 }  // namespace pirukan

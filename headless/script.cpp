@@ -24,7 +24,11 @@ std::optional<std::string> Words::optional_word() {
 }
 
 std::int64_t Words::number(const std::string& what, std::int64_t lo, std::int64_t hi) {
-  const std::string w = word(what);
+  return to_number(word(what), what, lo, hi);
+}
+
+std::int64_t Words::to_number(const std::string& w, const std::string& what, std::int64_t lo,
+                              std::int64_t hi) const {
   std::int64_t v = 0;
   auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), v);
   if (w.empty() || err != std::errc() || end != w.data() + w.size())

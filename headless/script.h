@@ -30,6 +30,9 @@ class Words {
   std::optional<std::int64_t> optional_number(const std::string& what, std::int64_t lo,
                                               std::int64_t hi);
   std::vector<std::string> rest();
+  // A word already read, as a number within [lo, hi].
+  std::int64_t to_number(const std::string& word, const std::string& what, std::int64_t lo,
+                         std::int64_t hi) const;
   // Refuses words left over.
   void end();
   [[noreturn]] void fail(const std::string& why) const;

@@ -1,0 +1,41 @@
+#pragma once
+// The script commands. Each parser reads and checks all of a command's words
+// first and returns the step that carries it out, so a malformed line never
+// half-runs.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "headless/script.h"
+#include "headless/session.h"
+
+namespace pirukan::sim {
+
+using Step = std::function<void()>;
+using Parser = Step (*)(Words&, Session&, std::ostream& out);
+
+// nullptr for an unknown name.
+Parser find_command(const std::string& name);
+
+// Play: the main window's input and its timers (play_commands.cpp).
+Step parse_menu(Words&, Session&, std::ostream&);
+Step parse_key(Words&, Session&, std::ostream&);
+Step parse_tick(Words&, Session&, std::ostream&);
+Step parse_settle(Words&, Session&, std::ostream&);
+Step parse_wait(Words&, Session&, std::ostream&);
+Step parse_answer(Words&, Session&, std::ostream&);
+Step parse_dump(Words&, Session&, std::ostream&);
+
+// Test set-ups written straight into the game state (setup_commands.cpp).
+Step parse_column(Words&, Session&, std::ostream&);
+Step parse_cell(Words&, Session&, std::ostream&);
+Step parse_pieces(Words&, Session&, std::ostream&);
+Step parse_state(Words&, Session&, std::ostream&);
+
+// Controls of the windows (window_commands.cpp).
+Step parse_set(Words&, Session&, std::ostream&);
+Step parse_click(Words&, Session&, std::ostream&);
+Step parse_type(Words&, Session&, std::ostream&);
+Step parse_close(Words&, Session&, std::ostream&);
+
+}  // namespace pirukan::sim

@@ -1,0 +1,148 @@
+#include "headless/dump.h"
+
+#include <span>
+
+#include "headless/json.h"
+#include "headless/window_system.h"
+
+namespace pirukan::sim {
+namespace {
+template <class Range>
+std::string numbers(const Range& values) {
+  JsonList a = json_array();
+  for (const auto& v : values) a.add(std::to_string(v));
+  return a.str();
+}
+
+template <class Range>
+std::string texts(const Range& values) {
+  JsonList a = json_array();
+  for (const auto& v : values) a.add(json_string(v));
+  return a.str();
+}
+
+std::string timers(メイン& m) {
+  JsonList o = json_object();
+  for (const Timer* t : m.timers())
+    o.add(t->name(), json_object()
+                         .add("running", json_bool(t->running()))
+                         .add("interval", std::to_string(t->interval()))
+                         .str());
+  return o.str();
+}
+
+// Every named menu item; an item of an array as name(index).
+void add_menus(JsonList& o, const MenuItem& item) {
+  for (const MenuItem& c : item.items) {
+    if (!c.name.empty())
+      o.add(c.index < 0 ? c.name : c.name + "(" + std::to_string(c.index) + ")",
+            json_object()
+                .add("enabled", json_bool(c.enabled))
+                .add("visible", json_bool(c.visible))
+                .add("checked", json_bool(c.checked))
+                .str());
+    add_menus(o, c);
+  }
+}
+
+std::string settings(const 設定& s) {
+  JsonList check1 = json_array();
+  for (const CheckBox& b : s.Check1) check1.add(std::to_string(b.value));
+  return json_object()
+      .add("visible", json_bool(s.visible))
+      .add("enabled", json_bool(s.window_enabled))
+      .add("ダイヤモンド", std::to_string(s.ダイヤモンド.value))
+      .add("タイムアタック", std::to_string(s.タイムアタック.value))
+      .add("指令モード", std::to_string(s.指令モード.value))
+      .add("F原子", std::to_string(s.F原子.value))
+      .add("フッ素", std::to_string(s.フッ素.value))
+      .add("勉強モード", std::to_string(s.勉強モード.value))
+      .add("発生", std::to_string(s.発生_selected))
+      .add("発生_tag", json_string(s.発生_tag))
+      .add("Check1", check1.str())
+      .str();
+}
+
+std::string displays(const メイン& m) {
+  return json_object()
+      .add("得点表示", json_string(m.得点表示.text))
+      .add("エネルギー", json_string(m.エネルギー.text))
+      .add("落下抑制度表示", json_string(m.落下抑制度表示.text))
+      .add("連鎖数表示", json_string(m.連鎖数表示.text))
+      .add("残り時間表示", json_string(m.残り時間表示.text))
+      .str();
+}
+
+std::string boxes(HeadlessWindowSystem& ws) {
+  JsonList a = json_array();
+  for (const auto& b : ws.take_boxes())
+    a.add(json_object()
+              .add("title", json_string(b.title))
+              .add("text", json_string(b.text))
+              .add("answer", json_string(answer_name(b.answer)))
+              .str());
+  return a.str();
+}
+
+std::string help(HeadlessWindowSystem& ws) {
+  JsonList a = json_array();
+  for (const auto& h : ws.take_help())
+    a.add(json_object().add("file", json_string(h.file)).add("found", json_bool(h.found)).str());
+  return a.str();
+}
+}  // namespace
+
+std::string dump_line(Session& s) {
+  メイン& m = s.main;
+  const auto& labels = m.board.Label1;
+  JsonList cells = json_array();
+  for (int i = 0; i < columns * rows; ++i) cells.add(json_string(labels[i].text));
+  const Rect& falling = labels[falling_atom].place;
+  JsonList menus = json_object();
+  add_menus(menus, m.menu_bar);
+  const auto n = [](auto v) { return std::to_string(v); };
+
+  return json_object()
+      .add("board", cells.str())
+      .add("falling_atom", json_string(labels[falling_atom].text))
+      .add("next_atom", json_string(labels[next_atom].text))
+      .add("second_next_atom", json_string(labels[second_next_atom].text))
+      .add("falling_place", json_array().add(n(falling.left)).add(n(falling.top)).str())
+      .add("fall_x", n(m.fall_x))
+      .add("fall_y", n(m.fall_y))
+      .add("fall_step", n(int(m.fall_step)))
+      .add("next_free_row", numbers(std::span(m.next_free_row).subspan(1)))
+      .add("atom_pool", texts(m.atom_pool))
+      .add("score", n(m.score))
+      .add("energy", n(m.energy))
+      .add("fall_suppression", n(m.fall_suppression))
+      .add("chain_count", n(m.chain_count))
+      .add("max_chain", n(int(m.max_chain)))
+      .add("board_clears", n(m.board_clears))
+      .add("molecule_counts", numbers(m.molecule_counts))
+      .add("message", json_string(m.発生物質表示.text))
+      .add("order_text", json_string(m.指令表示.text))
+      .add("goal_type", n(int(m.goal_type)))
+      .add("goal_target", n(int(m.goal_target)))
+      .add("goal_number", n(int(m.goal_number)))
+      .add("goal_armed", json_bool(m.goal_armed))
+      .add("falling_active", json_bool(m.falling_active))
+      .add("paused", json_bool(m.paused))
+      .add("debug_mode", json_bool(m.debug_mode))
+      .add("quota_mode", json_bool(m.quota_mode))
+      .add("time_match", json_bool(m.time_match))
+      .add("time_left", n(m.time_left))
+      .add("caption", json_string(m.caption))
+      .add("ended", json_bool(s.ended()))
+      .add("time", n(s.clock.now()))
+      .add("timers", timers(m))
+      .add("boxes", boxes(s.ws))
+      .add("sounds", texts(s.ws.take_sounds()))
+      .add("help", help(s.ws))
+      .add("displays", displays(m))
+      .add("menus", menus.str())
+      .add("settings", settings(s.settings))
+      .str();
+}
+
+}  // namespace pirukan::sim

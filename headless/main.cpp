@@ -1,0 +1,98 @@
+// pirukan-sim [--data DIR] [--seed N] [SCRIPT]: plays the game core from a
+// script without windows and prints the state at each `dump`.
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "datafiles/field_reader.h"
+#include "headless/commands.h"
+#include "headless/session.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace pirukan;
+using namespace pirukan::sim;
+
+constexpr int exit_refused = 2;   // start-up failure or a script it cannot follow
+constexpr int exit_internal = 3;  // the core itself failed
+
+struct Options {
+  fs::path data_dir;
+  unsigned long long seed = 1;
+  std::optional<fs::path> script;
+};
+
+// The shipped data folder lies beside the program.
+fs::path beside_program(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0);
+  return exe.parent_path() / "データ";
+}
+
+std::optional<Options> read_options(int argc, char** argv) {
+  Options o{beside_program(argv[0]), 1, std::nullopt};
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--data" && i + 1 < argc) {
+      o.data_dir = argv[++i];
+    } else if (a == "--seed" && i + 1 < argc) {
+      const std::string_view n = argv[++i];
+      auto [end, err] = std::from_chars(n.data(), n.data() + n.size(), o.seed);
+      if (n.empty() || err != std::errc() || end != n.data() + n.size()) return std::nullopt;
+    } else if (!a.starts_with("--") && !o.script) {
+      o.script = a;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+void run(std::istream& script, Session& s) {
+  int line = 0;
+  for (std::string text; std::getline(script, text);) {
+    Words w(text, ++line);
+    if (w.done()) continue;
+    const std::string name = w.word("command");
+    Parser parse = find_command(name);
+    if (!parse) w.fail("unknown command \"" + name + "\"");
+    Step step = parse(w, s, std::cout);
+    w.end();
+    // Once the program has ended only its last state can still be looked at.
+    if (!s.ended() || name == "dump") step();
+    if (auto misfit = s.ws.take_misfit()) throw ScriptError(line, *misfit);
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> o = read_options(argc, argv);
+  if (!o) {
+    std::cerr << "usage: pirukan-sim [--data DIR] [--seed N] [SCRIPT]\n";
+    return exit_refused;
+  }
+  std::ifstream file;
+  if (o->script) {
+    file.open(*o->script);
+    if (!file) {
+      std::cerr << "pirukan-sim: cannot read " << o->script->string() << "\n";
+      return exit_refused;
+    }
+  }
+  try {
+    Session s(o->data_dir, o->seed);
+    run(o->script ? file : std::cin, s);
+  } catch (const DataFileError& e) {
+    std::cerr << e.what() << "\n";
+    return exit_refused;
+  } catch (const ScriptError& e) {
+    std::cerr << "pirukan-sim: " << e.what() << "\n";
+    return exit_refused;
+  } catch (const std::exception& e) {
+    std::cerr << "pirukan-sim: internal error: " << e.what() << "\n";
+    return exit_internal;
+  }
+  return 0;
+}

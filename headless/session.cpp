@@ -1,0 +1,11 @@
+#include "headless/session.h"
+
+namespace pirukan::sim {
+
+Session::Session(const std::filesystem::path& data_dir, unsigned long long seed)
+    : ws(seed), main(settings, ws, data_dir), clock(main.timers()) {
+  main.load();
+  main.activate();
+}
+
+}  // namespace pirukan::sim

@@ -1,0 +1,26 @@
+#pragma once
+// One run of the game without windows: the hidden settings dialog, the main
+// window loaded from the data folder, the fake window system and the clock.
+#include <filesystem>
+
+#include "game/main_window.h"
+#include "headless/virtual_clock.h"
+#include "headless/window_system.h"
+#include "windows/settings_dialog.h"
+
+namespace pirukan::sim {
+
+struct Session {
+  // What the game does at start-up, minus the windows on screen; throws
+  // DataFileError as the main window's load does.
+  Session(const std::filesystem::path& data_dir, unsigned long long seed);
+
+  bool ended() const { return ws.ended(); }
+
+  HeadlessWindowSystem ws;
+  設定 settings;  // created hidden
+  メイン main;
+  VirtualClock clock;
+};
+
+}  // namespace pirukan::sim

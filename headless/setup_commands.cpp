@@ -1,0 +1,87 @@
+// column, cell, pieces and state: a test set-up written straight into the
+// game state, without the rules that would lead there.
+#include <array>
+#include <functional>
+#include <limits>
+#include <map>
+
+#include "headless/commands.h"
+
+namespace pirukan::sim {
+namespace {
+std::string piece(Words& w, const std::string& what) {
+  static const std::array<std::string, 10> symbols{"H", "C", "O",  "N", "S",
+                                                   "Cl", "F", "◇", "◆", ""};
+  const std::string sym = w.word(what);
+  for (const std::string& s : symbols)
+    if (sym == s) return sym;
+  w.fail(what + " must be one of H C O N S Cl F ◇ ◆ or ., not \"" + sym + "\"");
+}
+
+// A numeric field of the game state with the range of its type.
+struct Field {
+  std::int64_t lo, hi;
+  std::function<void(メイン&, std::int64_t)> set;
+};
+
+template <class T>
+Field field(T メイン::*member) {
+  return {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
+          [member](メイン& m, std::int64_t v) { m.*member = T(v); }};
+}
+}  // namespace
+
+Step parse_column(Words& w, Session& s, std::ostream&) {
+  const int x = int(w.number("column", 1, columns));
+  std::vector<std::string> cells;
+  while (!w.done()) cells.push_back(piece(w, "symbol"));
+  if (cells.size() > std::size_t(rows)) w.fail("a column holds at most 8 symbols");
+  return [&s, x, cells] {
+    for (int y = 1; y <= rows; ++y)
+      s.main.board.set(cell_index(x, y), y <= int(cells.size()) ? cells[y - 1] : "");
+    s.main.next_free_row[x] = std::int16_t(cells.size() + 1);
+  };
+}
+
+Step parse_cell(Words& w, Session& s, std::ostream&) {
+  const int x = int(w.number("column", 1, columns));
+  const int y = int(w.number("row", 1, rows));
+  const std::string sym = piece(w, "symbol");
+  return [&s, x, y, sym] { s.main.board.set(cell_index(x, y), sym); };
+}
+
+Step parse_pieces(Words& w, Session& s, std::ostream&) {
+  const std::array<std::string, 3> texts{piece(w, "falling atom"), piece(w, "next atom"),
+                                         piece(w, "second next atom")};
+  return [&s, texts] {
+    s.main.board.set(falling_atom, texts[0]);
+    s.main.board.set(next_atom, texts[1]);
+    s.main.board.set(second_next_atom, texts[2]);
+  };
+}
+
+Step parse_state(Words& w, Session& s, std::ostream&) {
+  static const std::map<std::string, Field> fields{
+      {"score", field(&メイン::score)},
+      {"energy", field(&メイン::energy)},
+      {"fall_suppression",
+       {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
+        [](メイン& m, std::int64_t v) {
+          m.fall_suppression = std::int16_t(v);
+          m.apply_fall_suppression();
+        }}},
+      {"time_left", field(&メイン::time_left)},
+      {"goal_type", field(&メイン::goal_type)},
+      {"goal_target", field(&メイン::goal_target)},
+      {"goal_number", field(&メイン::goal_number)},
+      {"goal_armed", {0, 1, [](メイン& m, std::int64_t v) { m.goal_armed = v == 1; }}},
+  };
+  const std::string name = w.word("field");
+  auto it = fields.find(name);
+  if (it == fields.end()) w.fail("no settable field \"" + name + "\"");
+  const Field& f = it->second;
+  const std::int64_t v = w.number(name, f.lo, f.hi);
+  return [&s, &f, v] { f.set(s.main, v); };
+}
+
+}  // namespace pirukan::sim

@@ -1,0 +1,51 @@
+// Pirukan: the game program. Reads the data files beside the program, shows
+// the main window and runs it until the player quits.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+#include <filesystem>
+
+#include "datafiles/field_reader.h"
+#include "game/main_window.h"
+#include "platform/qt/first_paint_probe.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/main_view.h"
+#include "platform/qt/qt_window_system.h"
+#include "windows/settings_dialog.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Pirukan"));
+  // Standard buttons read はい/いいえ like the rest of the interface.
+  QTranslator qt_japanese;
+  if (qt_japanese.load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qt_japanese);
+  pirukan::qt::install_font_substitutes();
+  // Menus and boxes in a font that has the Japanese glyphs itself, so that
+  // drawing them needs no search for a fallback font.
+  QFont ui_font = QApplication::font();
+  ui_font.setFamilies({pirukan::qt::designed_font("MS UI Gothic")});
+  QApplication::setFont(ui_font);
+
+  // The data files live beside the program, whatever the current directory.
+  const std::filesystem::path data_dir =
+      (QApplication::applicationDirPath() + QStringLiteral("/データ")).toStdString();
+  pirukan::設定 settings;
+  pirukan::qt::QtWindowSystem window_system;
+  pirukan::メイン game(settings, window_system, data_dir);
+  try {
+    game.load();
+  } catch (const pirukan::DataFileError& e) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(pirukan::program_title),
+                          QString::fromUtf8(e.what()));
+    return 1;
+  }
+
+  pirukan::qt::MainView view(game);
+  window_system.before_modal = [&view] { view.sync(); };
+  pirukan::qt::exit_after_first_paint(*view.centralWidget());
+  view.show_centred();
+  return QApplication::exec();
+}

@@ -1,0 +1,97 @@
+#include "platform/qt/main_view.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <stdexcept>
+
+#include "platform/qt/key_codes.h"
+#include "platform/qt/twips.h"
+
+namespace pirukan::qt {
+
+MainView::MainView(メイン& game)
+    : game_(game), timers_(game.timers(), [this](Timer& t) { forward([&t] { t.tick(); }); }) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  // Naming the format spares probing every image reader.
+  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon.png"), "PNG")));
+  const int dpi = logicalDpiX();
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(twips_to_px(メイン::client_area, dpi).size());
+  QPalette grey = client->palette();
+  grey.setColor(QPalette::Window, QColor(window_grey.red, window_grey.green, window_grey.blue));
+  client->setPalette(grey);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  auto* beaker = new QLabel(client);
+  beaker->setPixmap(QPixmap(QStringLiteral(":/beaker.png"), "PNG"));
+  beaker->setScaledContents(true);
+  beaker->setGeometry(twips_to_px(メイン::ビーカー, dpi));
+
+  // Created in model order, so the falling atom lies above the cells.
+  for (const Label* model : game_.labels()) labels_.emplace_back(model, LabelView(client, dpi));
+
+  menus_ = std::make_unique<MenuBinding>(*menuBar(), game_.menu_bar, [this](MenuItem& item) {
+    forward([&] { game_.menu_bar.click(item.name, item.index); });
+  });
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  sync();
+}
+
+void MainView::show_centred() {
+  adjustSize();
+  QRect frame({}, size());
+  frame.moveCenter(screen()->availableGeometry().center());
+  move(frame.topLeft());
+  show();
+  forward([this] { game_.activate(); });
+}
+
+void MainView::sync() {
+  if (game_.ended) {
+    timers_.sync(/*halted=*/true);
+    return;
+  }
+  if (game_.caption != caption_shown_) {
+    caption_shown_ = game_.caption;
+    setWindowTitle(QString::fromStdString(caption_shown_));
+  }
+  if (game_.enabled != enabled_shown_) {
+    enabled_shown_ = game_.enabled;
+    setEnabled(enabled_shown_);
+  }
+  for (auto& [model, view] : labels_) view.apply(*model);
+  menus_->sync();
+  timers_.sync();
+}
+
+QLabel& MainView::widget_of(const Label& model) {
+  for (auto& [m, view] : labels_)
+    if (m == &model) return view.widget();
+  throw std::out_of_range("not a label of the main window");
+}
+
+bool MainView::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) forward([this] { game_.activate(); });
+  return QMainWindow::event(e);
+}
+
+void MainView::keyPressEvent(QKeyEvent* e) {
+  // Menu shortcuts never get here: their actions take the key first.
+  if (const auto key = virtual_key(*e))
+    forward([&] { game_.key_down(*key, modifier_mask(e->modifiers())); });
+  else
+    QMainWindow::keyPressEvent(e);
+}
+
+void MainView::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  forward([this] { game_.close_request(); });
+}
+
+}  // namespace pirukan::qt

@@ -1,0 +1,20 @@
+#pragma once
+// The sound back end, kept in the module pirukan_sound beside the program.
+// Qt's audio library and the many libraries under it load only when the
+// first sound plays, not at every start.
+#include <QString>
+
+namespace pirukan::qt {
+
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  // Starts an existing WAV file, ending the sound before it.
+  virtual void play(const QString& absolute_file) = 0;
+};
+
+// The module's one export: `SoundOutput* pirukan_make_sound_output()`.
+inline constexpr const char* sound_output_factory = "pirukan_make_sound_output";
+using SoundOutputFactory = SoundOutput* (*)();
+
+}  // namespace pirukan::qt

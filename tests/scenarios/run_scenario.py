@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Runs one end-to-end scenario through pirukan-sim and checks it.
+
+A scenario NAME.sim is a driver script whose comments carry the checks:
+  #= PATH VALUE      the value at PATH in the latest dump equals VALUE (JSON)
+  #= PATH in VALUE   ... is one of the list VALUE
+  VALUE may be @PATH, a value of the same dump.  PATH is keys and list
+  indices joined by "/" (no spaces), e.g. timers/落下タイマー/running, board/16
+  or menus/原子の色(0)/checked.
+  #! exit N          the driver's exit status (default 0)
+  #! stderr TEXT     its standard error contains TEXT
+  #! cut FILE N      keep only the first N lines of FILE in the data folder
+
+A NAME.table lists scripts the driver must refuse, one per line:
+  LINE | TEXT | SCRIPT     (the script's lines separated by ";")
+each must exit 2 naming "line LINE" and TEXT on standard error.
+
+Every run gets a fresh copy of the shipped data folder and an empty
+current directory, so nothing the game writes outlives the test.
+"""
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+
+def run_driver(sim, args, script_text=None, cuts=()):
+    with tempfile.TemporaryDirectory() as tmp:
+        data = Path(tmp) / "データ"
+        shutil.copytree(Path(sim).parent / "データ", data)
+        for name, keep in cuts:
+            lines = (data / name).read_bytes().splitlines(keepends=True)
+            (data / name).write_bytes(b"".join(lines[:keep]))
+        work = Path(tmp) / "work"
+        work.mkdir()
+        feed = ({"input": script_text.encode()} if script_text is not None
+                else {"stdin": subprocess.DEVNULL})
+        return subprocess.run([sim, "--data", str(data), *args], capture_output=True, cwd=work,
+                              timeout=120, **feed)
+
+
+def lookup(dump, path):
+    value = dump
+    for key in path.split("/"):
+        if isinstance(value, list):
+            value = value[int(key)]
+        else:
+            value = value[key]
+    return value
+
+
+def check_value(dump, path, spec):
+    """Returns an error text, or None when the check holds."""
+    member = spec.startswith("in ")
+    if member:
+        spec = spec[3:].strip()
+    try:
+        actual = lookup(dump, path)
+        expected = lookup(dump, spec[1:]) if spec.startswith("@") else json.loads(spec)
+    except (KeyError, IndexError, TypeError, ValueError) as e:
+        return f"{path}: cannot check ({e!r})"
+    if member and actual not in expected:
+        return f"{path}: {json.dumps(actual, ensure_ascii=False)} is not in {json.dumps(expected, ensure_ascii=False)}"
+    if not member and actual != expected:
+        return (f"{path}: expected {json.dumps(expected, ensure_ascii=False)}, "
+                f"got {json.dumps(actual, ensure_ascii=False)}")
+    return None
+
+
+def run_scenario(sim, file):
+    text = file.read_text(encoding="utf-8")
+    exit_code, stderr_parts, cuts, checks = 0, [], [], []
+    dumps_seen = 0
+    for number, line in enumerate(text.splitlines(), 1):
+        stripped = line.strip()
+        if stripped.startswith("#="):
+            path, _, spec = stripped[2:].strip().partition(" ")
+            checks.append((number, dumps_seen - 1, path, spec.strip()))
+        elif stripped.startswith("#!"):
+            word, _, rest = stripped[2:].strip().partition(" ")
+            if word == "exit":
+                exit_code = int(rest)
+            elif word == "stderr":
+                stderr_parts.append(rest)
+            elif word == "cut":
+                name, keep = rest.split()
+                cuts.append((name, int(keep)))
+            else:
+                return [f"{file.name}:{number}: unknown directive {word}"]
+        elif stripped.split("#")[0].split()[:1] == ["dump"]:
+            dumps_seen += 1
+
+    result = run_driver(sim, [str(file.resolve())], cuts=cuts)
+    errors = []
+    err = result.stderr.decode(errors="replace")
+    if result.returncode != exit_code:
+        errors.append(f"exit status {result.returncode}, expected {exit_code}")
+    errors += [f"stderr lacks {p!r}" for p in stderr_parts if p not in err]
+    dumps = [json.loads(l) for l in result.stdout.decode().splitlines() if l.strip()]
+    for number, index, path, spec in checks:
+        if index < 0 or index >= len(dumps):
+            errors.append(f"{file.name}:{number}: no dump to check")
+        elif (e := check_value(dumps[index], path, spec)):
+            errors.append(f"{file.name}:{number}: {e}")
+    if errors and err:
+        errors.append("driver said: " + err.strip())
+    return errors
+
+
+def run_table(sim, file):
+    errors = []
+    for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        bad_line, fragment, script = (part.strip() for part in line.split("|", 2))
+        result = run_driver(sim, [], "\n".join(part.strip() for part in script.split(";")) + "\n")
+        err = result.stderr.decode(errors="replace")
+        if result.returncode != 2 or f"line {bad_line}:" not in err or fragment not in err:
+            errors.append(f"{file.name}:{number}: exit {result.returncode}, stderr {err.strip()!r}")
+    return errors
+
+
+def main():
+    sim, file = sys.argv[1], Path(sys.argv[2])
+    errors = run_table(sim, file) if file.suffix == ".table" else run_scenario(sim, file)
+    for e in errors:
+        print(e)
+    sys.exit(1 if errors else 0)
+
+
+if __name__ == "__main__":
+    main()
