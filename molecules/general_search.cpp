@@ -152,13 +152,16 @@ std::optional<Found> chloramine(const KindSwitches& on, const Neighbours& n,
   if (on.stable_set_chosen() && cl != 3) return std::nullopt;
   switch (cl) {
     case 1:
-      return Found{クロラミン類, "クロラミン",
+      return Found{クロラミン類,
+                   "クロラミン",
                    {c, n.nth(Cl, 1), n.nth(H, 1), n.nth(H, 2)}};
     case 2:
-      return Found{クロラミン類, "ジクロラミン",
+      return Found{クロラミン類,
+                   "ジクロラミン",
                    {c, n.nth(Cl, 1), n.nth(Cl, 2), n.nth(H, 1)}};
     default:
-      return Found{クロラミン類, "塩化窒素",
+      return Found{クロラミン類,
+                   "塩化窒素",
                    {c, n.nth(Cl, 1), n.nth(Cl, 2), n.nth(Cl, 3)}};
   }
 }
@@ -218,7 +221,8 @@ std::optional<Found> around_sulfur(const Board& b, const KindSwitches& on,
     return Found{三酸化硫黄, {}, {c, n.nth(O, 1), n.nth(O, 2), n.nth(O, 3)}};
   if (on.enabled(一塩化硫黄) && n.count(S) >= 1 && cl >= 1)
     if (auto p = partner_search(b, n, S, Cl))
-      return Found{一塩化硫黄, {}, {c, n.nth(S, p->carrier), n.nth(Cl, 1), p->at}};
+      return Found{
+          一塩化硫黄, {}, {c, n.nth(S, p->carrier), n.nth(Cl, 1), p->at}};
   if (on.enabled(二酸化硫黄) && o >= 2)
     return Found{二酸化硫黄, {}, {c, n.nth(O, 1), n.nth(O, 2)}};
   if (on.enabled(硫化水素) && n.count(H) >= 2)
@@ -234,10 +238,12 @@ std::optional<Found> around_oxygen(const Board& b, const KindSwitches& on,
   const int h = n.count(H), o = n.count(O), cl = n.count(Cl), f = n.count(F);
   if (on.enabled(過酸化水素) && o >= 1 && h >= 1)
     if (auto p = partner_search(b, n, O, H))
-      return Found{過酸化水素, {}, {c, n.nth(O, p->carrier), n.nth(H, 1), p->at}};
+      return Found{
+          過酸化水素, {}, {c, n.nth(O, p->carrier), n.nth(H, 1), p->at}};
   if (on.enabled(オゾン) && o >= 2)
     return Found{オゾン, {}, {c, n.nth(O, 1), n.nth(O, 2)}};
-  if (on.enabled(水) && h >= 2) return Found{水, {}, {c, n.nth(H, 1), n.nth(H, 2)}};
+  if (on.enabled(水) && h >= 2)
+    return Found{水, {}, {c, n.nth(H, 1), n.nth(H, 2)}};
   if (on.enabled(一酸化二塩素) && cl >= 2)
     return Found{一酸化二塩素, {}, {c, n.nth(Cl, 1), n.nth(Cl, 2)}};
   if (on.enabled(次亜塩素酸) && h >= 1 && cl >= 1)
@@ -265,11 +271,16 @@ std::optional<Found> check_centre(const Board& b, const KindSwitches& on,
     return std::nullopt;
   const Neighbours n(b, c);
   switch (centre) {
-    case atom::C: return around_carbon(b, on, n, c);
-    case atom::N: return around_nitrogen(b, on, n, c);
-    case atom::S: return around_sulfur(b, on, n, c);
-    case atom::O: return around_oxygen(b, on, n, c);
-    default: return around_chlorine(on, n, c);
+    case atom::C:
+      return around_carbon(b, on, n, c);
+    case atom::N:
+      return around_nitrogen(b, on, n, c);
+    case atom::S:
+      return around_sulfur(b, on, n, c);
+    case atom::O:
+      return around_oxygen(b, on, n, c);
+    default:
+      return around_chlorine(on, n, c);
   }
 }
 

@@ -17,19 +17,19 @@ struct ProductTest {
 
 // Two cells side by side, in the order they are tried.
 constexpr std::array<ProductTest, 13> pair_tests{{
-    {4, 1},      // H H 水素
-    {9, 0},      // O O 酸素
-    {49, 2},     // N N 窒素
-    {21, 7},     // O N 一酸化窒素
-    {33, 5},     // O S 一酸化硫黄
-    {55, 6},     // C S 一硫化炭素
-    {15, 10},    // O C 一酸化炭素
-    {39, 8},     // O Cl 一酸化塩素
-    {169, 3},    // Cl Cl 塩素
-    {26, 4},     // H Cl 塩化水素
-    {289, 37},   // F F 弗素
-    {34, 23},    // H F 弗化水素
-    {221, 9},    // Cl F 弗化塩素
+    {4, 1},     // H H 水素
+    {9, 0},     // O O 酸素
+    {49, 2},    // N N 窒素
+    {21, 7},    // O N 一酸化窒素
+    {33, 5},    // O S 一酸化硫黄
+    {55, 6},    // C S 一硫化炭素
+    {15, 10},   // O C 一酸化炭素
+    {39, 8},    // O Cl 一酸化塩素
+    {169, 3},   // Cl Cl 塩素
+    {26, 4},    // H Cl 塩化水素
+    {289, 37},  // F F 弗素
+    {34, 23},   // H F 弗化水素
+    {221, 9},   // Cl F 弗化塩素
 }};
 
 // The two ends of a straight run of three around a C.

@@ -96,8 +96,8 @@ std::optional<Found> 水素核融合検索(const Board& b, const KindSwitches& o
       if (!holds(b, {x, y}, "H")) continue;
       std::array<Cell, 4> star{{{x, y}}};
       std::size_t taken = 1;
-      for (Cell c : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1},
-                     Cell{x, y + 1}})
+      for (Cell c :
+           {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}})
         if (taken < star.size() && holds(b, c, "H")) star[taken++] = c;
       if (taken == star.size())
         return Found{水素核融合, {}, {star.begin(), star.end()}};

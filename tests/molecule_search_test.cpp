@@ -31,7 +31,8 @@ Board board_of(const Picture& picture) {
     std::istringstream cells{std::string(picture[row])};
     int x = 0;
     for (std::string symbol; cells >> symbol;)
-      if (++x <= columns && symbol != ".") b.set(cell_index(x, rows - row), symbol);
+      if (++x <= columns && symbol != ".")
+        b.set(cell_index(x, rows - row), symbol);
     EXPECT_EQ(x, columns) << "picture row for y = " << rows - row;
   }
   return b;
@@ -39,7 +40,8 @@ Board board_of(const Picture& picture) {
 
 class Switches : public KindSwitches {
  public:
-  Switches(std::set<int> off, bool stable) : off_(std::move(off)), stable_(stable) {}
+  Switches(std::set<int> off, bool stable)
+      : off_(std::move(off)), stable_(stable) {}
   bool enabled(int kind) const override { return !off_.contains(kind); }
   bool stable_set_chosen() const override { return stable_; }
 
@@ -71,7 +73,8 @@ std::vector<Case> with(Search search, std::vector<Case> cases) {
 }
 
 void expect_found(const std::optional<Found>& found, int kind,
-                  const std::vector<Cell>& cells, const std::string& subname = {}) {
+                  const std::vector<Cell>& cells,
+                  const std::string& subname = {}) {
   if (kind == nothing) {
     EXPECT_FALSE(found) << "found kind " << found->kind;
     return;
@@ -83,9 +86,9 @@ void expect_found(const std::optional<Found>& found, int kind,
   EXPECT_EQ(found->cells.size(), molecule_catalogue[found->kind].cells);
 }
 
-class Finds : public testing::TestWithParam<Case> {};
+class SearchFinds : public testing::TestWithParam<Case> {};
 
-TEST_P(Finds, FirstMoleculeWithItsCellsInVanishingOrder) {
+TEST_P(SearchFinds, FirstMoleculeWithItsCellsInVanishingOrder) {
   const Case& c = GetParam();
   expect_found(c.search(board_of(c.board), Switches{c.off, c.stable}), c.kind,
                c.cells, c.subname);
@@ -193,8 +196,8 @@ const std::vector<Case> fusion_cases = with(水素核融合検索, {
                ". . . . .", ". . . . .", "H H . . .", "H H . . ."},
      .off = {39}},
 });
-INSTANTIATE_TEST_SUITE_P(HydrogenFusion, Finds, testing::ValuesIn(fusion_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(HydrogenFusion, SearchFinds,
+                         testing::ValuesIn(fusion_cases), case_name);
 
 // ---------------------------------------------------------------- 酢酸
 
@@ -257,8 +260,8 @@ const std::vector<Case> acetic_cases = with(酢酸検索, {
                ". H . . .", ". . . . .", ". . . . .", ". . . . ."},
      .off = {38}},
 });
-INSTANTIATE_TEST_SUITE_P(AceticAcid, Finds, testing::ValuesIn(acetic_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(AceticAcid, SearchFinds,
+                         testing::ValuesIn(acetic_cases), case_name);
 
 // ---------------------------------------------------------------- 直線型
 
@@ -344,8 +347,8 @@ const std::vector<Case> linear_cases = with(直線型検索, {
                ". . . . .", ". . . . .", ". . . . .", "N C C N ."},
      .off = {27}},
 });
-INSTANTIATE_TEST_SUITE_P(Linear, Finds, testing::ValuesIn(linear_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Linear, SearchFinds,
+                         testing::ValuesIn(linear_cases), case_name);
 
 // ---------------------------------------------------------------- あるもの
 
@@ -473,7 +476,7 @@ const std::vector<Case> carbon_centre_cases = with(あるもの検索, {
       ". . . . ."},
      42, {{3, 5}, {2, 5}, {4, 5}, {3, 6}}},
 });
-INSTANTIATE_TEST_SUITE_P(CarbonCentre, Finds,
+INSTANTIATE_TEST_SUITE_P(CarbonCentre, SearchFinds,
                          testing::ValuesIn(carbon_centre_cases), case_name);
 
 const std::vector<Case> nitrogen_centre_cases = with(あるもの検索, {
@@ -576,7 +579,7 @@ const std::vector<Case> nitrogen_centre_cases = with(あるもの検索, {
      .subname = "塩化窒素",
      .stable = true},
 });
-INSTANTIATE_TEST_SUITE_P(NitrogenCentre, Finds,
+INSTANTIATE_TEST_SUITE_P(NitrogenCentre, SearchFinds,
                          testing::ValuesIn(nitrogen_centre_cases), case_name);
 
 // Nitrous acid around an N at (3, 5): which O carries the H and which H
@@ -633,8 +636,8 @@ const std::vector<Case> partner_cases = with(あるもの検索, {
       ". . . . ."},
      34, {{3, 5}, {3, 6}, {3, 4}, {2, 6}}},
 });
-INSTANTIATE_TEST_SUITE_P(PartnerSearch, Finds, testing::ValuesIn(partner_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(PartnerSearch, SearchFinds,
+                         testing::ValuesIn(partner_cases), case_name);
 
 const std::vector<Case> sulfur_centre_cases = with(あるもの検索, {
     // Both H touch the lower O.
@@ -707,7 +710,7 @@ const std::vector<Case> sulfur_centre_cases = with(あるもの検索, {
       ". . Cl . .", ". . . . .", ". . . . .", ". . . . ."},
      19, {{3, 5}, {2, 5}, {3, 4}}},
 });
-INSTANTIATE_TEST_SUITE_P(SulfurCentre, Finds,
+INSTANTIATE_TEST_SUITE_P(SulfurCentre, SearchFinds,
                          testing::ValuesIn(sulfur_centre_cases), case_name);
 
 const std::vector<Case> oxygen_and_chlorine_centre_cases = with(あるもの検索, {
@@ -758,7 +761,7 @@ const std::vector<Case> oxygen_and_chlorine_centre_cases = with(あるもの検�
       ". . . . .", ". . . . .", ". . . . .", ". . . . ."},
      24, {{3, 5}, {3, 6}, {4, 5}}},
 });
-INSTANTIATE_TEST_SUITE_P(OxygenAndChlorineCentre, Finds,
+INSTANTIATE_TEST_SUITE_P(OxygenAndChlorineCentre, SearchFinds,
                          testing::ValuesIn(oxygen_and_chlorine_centre_cases),
                          case_name);
 
@@ -788,7 +791,7 @@ const std::vector<Case> centre_scan_cases = with(あるもの検索, {
      {"H . . . .", ". . . . .", ". . . . .", ". . . . .",
       ". . . . .", ". . . . .", ". . . . .", ". O H . ."}},
 });
-INSTANTIATE_TEST_SUITE_P(CentreScan, Finds,
+INSTANTIATE_TEST_SUITE_P(CentreScan, SearchFinds,
                          testing::ValuesIn(centre_scan_cases), case_name);
 
 // ---------------------------------------------------------------- 三個炭素, 二個
@@ -821,7 +824,8 @@ TEST(PairSearch, EveryPairInBothDirections) {
 
 TEST(CarbonRunSearch, EveryRunInBothDirections) {
   const Atoms runs[] = {
-      {"H", "N", 11}, {"N", "F", 40}, {"N", "Cl", 20}, {"O", "O", 14}, {"S", "S", 22},
+      {"H", "N", 11}, {"N", "F", 40}, {"N", "Cl", 20},
+      {"O", "O", 14}, {"S", "S", 22},
   };
   for (const Atoms& r : runs) {
     SCOPED_TRACE(std::string(r.a) + " C " + std::string(r.b));
@@ -862,8 +866,8 @@ const std::vector<Case> carbon_run_cases = with(三個炭素化合物検索, {
                "O C O . .", ". . . . .", ". . . . .", ". . . . ."},
      .off = {14}},
 });
-INSTANTIATE_TEST_SUITE_P(CarbonRuns, Finds, testing::ValuesIn(carbon_run_cases),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(CarbonRuns, SearchFinds,
+                         testing::ValuesIn(carbon_run_cases), case_name);
 
 const std::vector<Case> pair_cases = with(二個検索, {
     {"UpperAnchorFirst",
@@ -899,7 +903,8 @@ const std::vector<Case> pair_cases = with(二個検索, {
      {". . . . .", ". . . . .", ". . . . .", ". . . . .",
       ". . . . .", ". . . . .", "◇ O . . .", "O ◆ . . ."}},
 });
-INSTANTIATE_TEST_SUITE_P(Pairs, Finds, testing::ValuesIn(pair_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Pairs, SearchFinds,
+                         testing::ValuesIn(pair_cases), case_name);
 
 // ---------------------------------------------------------------- 分子検索
 
@@ -947,7 +952,9 @@ const std::vector<Case> pass_cases = with(分子検索, {
      .kind = 1,
      .cells = {{1, 5}, {2, 5}},
      .off = {12}},
-    {.name = "FullCarbonWithFullereneDisabled", .board = full_carbon, .off = {48}},
+    {.name = "FullCarbonWithFullereneDisabled",
+     .board = full_carbon,
+     .off = {48}},
     {"ThirtyNineCarbonsAreJustCarbon",
      {"C C C C C", "C C C C C", "C C C C C", "C C O C C",
       "C C C C C", "C C C C C", "C C C C C", "C C C C C"},
@@ -956,13 +963,15 @@ const std::vector<Case> pass_cases = with(分子検索, {
      {"H . . . .", ". . . . .", ". . . . .", ". . . . .",
       ". . . . .", ". . . . .", ". . . . .", ". O H . ."}},
 });
-INSTANTIATE_TEST_SUITE_P(Pass, Finds, testing::ValuesIn(pass_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Pass, SearchFinds,
+                         testing::ValuesIn(pass_cases), case_name);
 
 // Labels 40 to 42 follow cell 39 but lie beside no cell.
 TEST(MoleculeSearch, PiecesOutsideTheBoardAreNoNeighbours) {
   Board b = board_of({". . . . .", ". . . . .", ". . . . .", ". . . . .",
                       ". . . . .", ". . . . .", ". . . . O", ". . . . H"});
-  for (int piece : {second_next_atom, next_atom, falling_atom}) b.set(piece, "H");
+  for (int piece : {second_next_atom, next_atom, falling_atom})
+    b.set(piece, "H");
   expect_found(分子検索(b, all_on), nothing, {});
 }
 
