@@ -3,31 +3,25 @@
 #include <array>
 
 namespace pirukan {
-namespace {
-struct Atom {
-  std::string_view symbol;
-  int number;
-  int prime;
-};
-constexpr std::array<Atom, 7> atoms{{{"H", 1, 2},
-                                     {"C", 2, 5},
-                                     {"O", 3, 3},
-                                     {"N", 4, 7},
-                                     {"S", 5, 11},
-                                     {"Cl", 6, 13},
-                                     {"F", 7, 17}}};
-}  // namespace
 
 int 原子数字変換(std::string_view symbol) {
-  for (const Atom& a : atoms)
-    if (a.symbol == symbol) return a.number;
-  return 0;
+  // Called for every cell of every pass: decide by length and first byte.
+  if (symbol.size() == 2) return symbol == "Cl" ? 6 : 0;
+  if (symbol.size() != 1) return 0;
+  switch (symbol[0]) {
+    case 'H': return 1;
+    case 'C': return 2;
+    case 'O': return 3;
+    case 'N': return 4;
+    case 'S': return 5;
+    case 'F': return 7;
+    default: return 0;
+  }
 }
 
 int prime_code(std::string_view symbol) {
-  for (const Atom& a : atoms)
-    if (a.symbol == symbol) return a.prime;
-  return 0;
+  static constexpr std::array<int, 8> by_number{0, 2, 5, 3, 7, 11, 13, 17};
+  return by_number[原子数字変換(symbol)];
 }
 
 }  // namespace pirukan

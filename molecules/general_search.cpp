@@ -10,10 +10,6 @@
 namespace pirukan {
 namespace {
 
-// Atom numbers as 数字取得 gives them; 0 is anything that is no atom.
-namespace atom {
-constexpr int H = 1, C = 2, O = 3, N = 4, S = 5, Cl = 6, F = 7;
-}
 
 enum Kind : int {
   シアン化水素 = 11,
@@ -51,25 +47,31 @@ constexpr std::array<Cell, 4> neighbour_order(Cell c) {
   return {{{c.x, c.y + 1}, {c.x - 1, c.y}, {c.x + 1, c.y}, {c.x, c.y - 1}}};
 }
 
-int number_at(const Board& b, Cell c) { return b.数字取得(c.x, c.y); }
+int number_at(const AtomGrid& b, Cell c) { return b.数字取得(c.x, c.y); }
 
-// neighbour_count and neighbour_cells of one centre.
+// neighbour_count and neighbour_cells of one centre. Only the four sides
+// are kept: a side's place is found again when a check needs it.
 class Neighbours {
  public:
-  Neighbours(const Board& b, Cell centre) {
-    for (Cell n : neighbour_order(centre)) {
-      const int a = number_at(b, n);
-      cells_[a][count_[a]++] = n;
+  Neighbours(const AtomGrid& b, Cell centre) : sides_(neighbour_order(centre)) {
+    for (std::size_t i = 0; i < sides_.size(); ++i) {
+      atoms_[i] = number_at(b, sides_[i]);
+      ++count_[atoms_[i]];
     }
   }
 
   int count(int atom) const { return count_[atom]; }
   // nth(atom::H, 1) is H1, the first H in neighbour_order.
-  Cell nth(int atom, int n) const { return cells_[atom][n - 1]; }
+  Cell nth(int atom, int n) const {
+    for (std::size_t i = 0; i < sides_.size(); ++i)
+      if (atoms_[i] == atom && --n == 0) return sides_[i];
+    return {};
+  }
 
  private:
+  std::array<Cell, 4> sides_;
+  std::array<int, 4> atoms_{};
   std::array<int, 8> count_{};
-  std::array<std::array<Cell, 4>, 8> cells_{};
 };
 
 struct Partner {
@@ -81,7 +83,7 @@ struct Partner {
 // neighbours of the middle atom: those in neighbour_order, and around each
 // the cells right, left, above and below. It can never be one of the
 // centre's own neighbours, nor the centre, which holds another atom.
-std::optional<Partner> partner_search(const Board& b, const Neighbours& n,
+std::optional<Partner> partner_search(const AtomGrid& b, const Neighbours& n,
                                       int middle, int partner) {
   for (int i = 1; i <= n.count(middle); ++i) {
     const Cell m = n.nth(middle, i);
@@ -107,38 +109,38 @@ Found five_around(int kind, Cell centre, std::string subname = {}) {
 // The H of the hydroxyl group of methanol. The cells below, above, right and
 // left of the O are tested and the last H found is taken, which is the first
 // one in the opposite order.
-std::optional<Cell> hydroxyl_hydrogen(const Board& b, Cell o) {
+std::optional<Cell> hydroxyl_hydrogen(const AtomGrid& b, Cell o) {
   for (Cell c : {Cell{o.x - 1, o.y}, Cell{o.x + 1, o.y}, Cell{o.x, o.y + 1},
                  Cell{o.x, o.y - 1}})
     if (number_at(b, c) == atom::H) return c;
   return std::nullopt;
 }
 
-std::optional<Found> around_carbon(const Board& b, const KindSwitches& on,
+std::optional<Found> around_carbon(const AtomGrid& b, const KindSwitches& on,
                                    const Neighbours& n, Cell c) {
   using namespace atom;
   const int h = n.count(H), o = n.count(O), cl = n.count(Cl), f = n.count(F);
-  if (on.enabled(メタノール) && h == 3 && o == 1)
+  if (h == 3 && o == 1 && on.enabled(メタノール))
     if (auto hydroxyl = hydroxyl_hydrogen(b, n.nth(O, 1))) {
       Found methanol = five_around(メタノール, c);
       methanol.cells.push_back(*hydroxyl);
       return methanol;
     }
-  if (on.enabled(メタン) && h == 4) return five_around(メタン, c);
-  if (on.enabled(クロロメタン類) && cl >= 1 && h + cl == 4) {
+  if (h == 4 && on.enabled(メタン)) return five_around(メタン, c);
+  if (cl >= 1 && h + cl == 4 && on.enabled(クロロメタン類)) {
     static constexpr std::array<const char*, 5> prefix{"", "", "ジ", "トリ",
                                                        "テトラ"};
     return five_around(クロロメタン類, c, prefix[cl]);
   }
   // The refrigerant number: tens digit H + 1, units digit F.
-  if (on.enabled(フロンガス類) && f >= 1 && h + cl + f == 4)
+  if (f >= 1 && h + cl + f == 4 && on.enabled(フロンガス類))
     return five_around(フロンガス類, c, std::to_string(10 * h + f + 10));
-  if (on.enabled(蟻酸) && h >= 1 && o >= 2)
+  if (h >= 1 && o >= 2 && on.enabled(蟻酸))
     if (auto p = partner_search(b, n, O, H))
       return Found{蟻酸,
                    {},
                    {c, n.nth(H, 1), n.nth(O, 1), last_oxygen(n, 2, *p), p->at}};
-  if (on.enabled(ﾎﾙﾑｱﾙﾃﾞﾋﾄﾞ) && h >= 2 && o >= 1)
+  if (h >= 2 && o >= 1 && on.enabled(ﾎﾙﾑｱﾙﾃﾞﾋﾄﾞ))
     return Found{ﾎﾙﾑｱﾙﾃﾞﾋﾄﾞ, {}, {c, n.nth(H, 1), n.nth(H, 2), n.nth(O, 1)}};
   return std::nullopt;
 }
@@ -147,7 +149,7 @@ std::optional<Found> chloramine(const KindSwitches& on, const Neighbours& n,
                                 Cell c) {
   using namespace atom;
   const int h = n.count(H), cl = n.count(Cl);
-  if (!on.enabled(クロラミン類) || cl < 1 || cl + h < 3) return std::nullopt;
+  if (cl < 1 || cl + h < 3 || !on.enabled(クロラミン類)) return std::nullopt;
   // The preset of stable molecules admits nitrogen trichloride only.
   if (on.stable_set_chosen() && cl != 3) return std::nullopt;
   switch (cl) {
@@ -166,32 +168,32 @@ std::optional<Found> chloramine(const KindSwitches& on, const Neighbours& n,
   }
 }
 
-std::optional<Found> around_nitrogen(const Board& b, const KindSwitches& on,
+std::optional<Found> around_nitrogen(const AtomGrid& b, const KindSwitches& on,
                                      const Neighbours& n, Cell c) {
   using namespace atom;
   const int h = n.count(H), o = n.count(O);
-  if (on.enabled(アンモニア) && h >= 3)
+  if (h >= 3 && on.enabled(アンモニア))
     return Found{アンモニア, {}, {c, n.nth(H, 1), n.nth(H, 2), n.nth(H, 3)}};
-  if (on.enabled(硝酸) && o >= 3)
+  if (o >= 3 && on.enabled(硝酸))
     if (auto p = partner_search(b, n, O, H))
       return Found{硝酸,
                    {},
                    {c, n.nth(O, 1), n.nth(O, 2), last_oxygen(n, 3, *p), p->at}};
-  if (on.enabled(三酸化窒素) && o >= 3)
+  if (o >= 3 && on.enabled(三酸化窒素))
     return Found{三酸化窒素, {}, {c, n.nth(O, 1), n.nth(O, 2), n.nth(O, 3)}};
   if (auto f = chloramine(on, n, c)) return f;
-  if (on.enabled(亜硝酸) && o >= 2)
+  if (o >= 2 && on.enabled(亜硝酸))
     if (auto p = partner_search(b, n, O, H))
       return Found{亜硝酸, {}, {c, n.nth(O, 1), last_oxygen(n, 2, *p), p->at}};
-  if (on.enabled(二酸化窒素) && o >= 2)
+  if (o >= 2 && on.enabled(二酸化窒素))
     return Found{二酸化窒素, {}, {c, n.nth(O, 1), n.nth(O, 2)}};
-  if (on.enabled(シアン化水素) && h >= 1 && n.count(C) >= 1)
+  if (h >= 1 && n.count(C) >= 1 && on.enabled(シアン化水素))
     return Found{シアン化水素, {}, {c, n.nth(H, 1), n.nth(C, 1)}};
   return std::nullopt;
 }
 
 // The two H of sulfuric acid, looked for on the cells that touch the four O.
-std::optional<std::pair<Cell, Cell>> sulfuric_hydrogens(const Board& b,
+std::optional<std::pair<Cell, Cell>> sulfuric_hydrogens(const AtomGrid& b,
                                                         Cell s) {
   const auto [x, y] = s;
   std::optional<Cell> first;
@@ -205,65 +207,65 @@ std::optional<std::pair<Cell, Cell>> sulfuric_hydrogens(const Board& b,
   return std::nullopt;
 }
 
-std::optional<Found> around_sulfur(const Board& b, const KindSwitches& on,
+std::optional<Found> around_sulfur(const AtomGrid& b, const KindSwitches& on,
                                    const Neighbours& n, Cell c) {
   using namespace atom;
   const int o = n.count(O), cl = n.count(Cl);
-  if (on.enabled(硫酸) && o == 4)
+  if (o == 4 && on.enabled(硫酸))
     if (auto hs = sulfuric_hydrogens(b, c)) {
       Found acid = five_around(硫酸, c);
       acid.cells.push_back(hs->first);
       acid.cells.push_back(hs->second);
       return acid;
     }
-  if (on.enabled(四塩化硫黄) && cl == 4) return five_around(四塩化硫黄, c);
-  if (on.enabled(三酸化硫黄) && o >= 3)
+  if (cl == 4 && on.enabled(四塩化硫黄)) return five_around(四塩化硫黄, c);
+  if (o >= 3 && on.enabled(三酸化硫黄))
     return Found{三酸化硫黄, {}, {c, n.nth(O, 1), n.nth(O, 2), n.nth(O, 3)}};
-  if (on.enabled(一塩化硫黄) && n.count(S) >= 1 && cl >= 1)
+  if (n.count(S) >= 1 && cl >= 1 && on.enabled(一塩化硫黄))
     if (auto p = partner_search(b, n, S, Cl))
       return Found{
           一塩化硫黄, {}, {c, n.nth(S, p->carrier), n.nth(Cl, 1), p->at}};
-  if (on.enabled(二酸化硫黄) && o >= 2)
+  if (o >= 2 && on.enabled(二酸化硫黄))
     return Found{二酸化硫黄, {}, {c, n.nth(O, 1), n.nth(O, 2)}};
-  if (on.enabled(硫化水素) && n.count(H) >= 2)
+  if (n.count(H) >= 2 && on.enabled(硫化水素))
     return Found{硫化水素, {}, {c, n.nth(H, 1), n.nth(H, 2)}};
-  if (on.enabled(二塩化硫黄) && cl >= 2)
+  if (cl >= 2 && on.enabled(二塩化硫黄))
     return Found{二塩化硫黄, {}, {c, n.nth(Cl, 1), n.nth(Cl, 2)}};
   return std::nullopt;
 }
 
-std::optional<Found> around_oxygen(const Board& b, const KindSwitches& on,
+std::optional<Found> around_oxygen(const AtomGrid& b, const KindSwitches& on,
                                    const Neighbours& n, Cell c) {
   using namespace atom;
   const int h = n.count(H), o = n.count(O), cl = n.count(Cl), f = n.count(F);
-  if (on.enabled(過酸化水素) && o >= 1 && h >= 1)
+  if (o >= 1 && h >= 1 && on.enabled(過酸化水素))
     if (auto p = partner_search(b, n, O, H))
       return Found{
           過酸化水素, {}, {c, n.nth(O, p->carrier), n.nth(H, 1), p->at}};
-  if (on.enabled(オゾン) && o >= 2)
+  if (o >= 2 && on.enabled(オゾン))
     return Found{オゾン, {}, {c, n.nth(O, 1), n.nth(O, 2)}};
-  if (on.enabled(水) && h >= 2)
+  if (h >= 2 && on.enabled(水))
     return Found{水, {}, {c, n.nth(H, 1), n.nth(H, 2)}};
-  if (on.enabled(一酸化二塩素) && cl >= 2)
+  if (cl >= 2 && on.enabled(一酸化二塩素))
     return Found{一酸化二塩素, {}, {c, n.nth(Cl, 1), n.nth(Cl, 2)}};
-  if (on.enabled(次亜塩素酸) && h >= 1 && cl >= 1)
+  if (h >= 1 && cl >= 1 && on.enabled(次亜塩素酸))
     return Found{次亜塩素酸, {}, {c, n.nth(H, 1), n.nth(Cl, 1)}};
-  if (on.enabled(酸化弗素) && f >= 2)
+  if (f >= 2 && on.enabled(酸化弗素))
     return Found{酸化弗素, {}, {c, n.nth(F, 1), n.nth(F, 2)}};
-  if (on.enabled(次亜弗素酸) && h >= 1 && f >= 1)
+  if (h >= 1 && f >= 1 && on.enabled(次亜弗素酸))
     return Found{次亜弗素酸, {}, {c, n.nth(H, 1), n.nth(F, 1)}};
   return std::nullopt;
 }
 
 std::optional<Found> around_chlorine(const KindSwitches& on,
                                      const Neighbours& n, Cell c) {
-  if (on.enabled(二酸化塩素) && n.count(atom::O) >= 2)
+  if (n.count(atom::O) >= 2 && on.enabled(二酸化塩素))
     return Found{二酸化塩素, {}, {c, n.nth(atom::O, 1), n.nth(atom::O, 2)}};
   return std::nullopt;
 }
 
 // The check list of one centre, first row first.
-std::optional<Found> check_centre(const Board& b, const KindSwitches& on,
+std::optional<Found> check_centre(const AtomGrid& b, const KindSwitches& on,
                                   Cell c) {
   const int centre = number_at(b, c);
   // H, F and whatever is no atom centre nothing.
@@ -286,7 +288,7 @@ std::optional<Found> check_centre(const Board& b, const KindSwitches& on,
 
 }  // namespace
 
-std::optional<Found> あるもの検索(const Board& b, const KindSwitches& on) {
+std::optional<Found> あるもの検索(const AtomGrid& b, const KindSwitches& on) {
   for (int y = rows; y >= 1; --y)
     for (int x = 1; x <= columns; ++x)
       if (auto f = check_centre(b, on, {x, y})) return f;

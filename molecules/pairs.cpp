@@ -2,6 +2,7 @@
 // names an unordered pair of atoms, and is 0 when either cell holds no atom.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -41,72 +42,72 @@ constexpr std::array<ProductTest, 5> run_tests{{
     {121, 22},  // S S 二硫化炭素
 }};
 
-// Two given cells have one product, so at most one test can match.
+// Two given cells have one product, so at most one test can match: the
+// tables are turned into lookups by product, since the scans ask for every
+// cell of every pass. -1: no test has that product.
+constexpr int largest_product = 17 * 17;
 template <std::size_t n>
-std::optional<int> matching_kind(const std::array<ProductTest, n>& tests,
-                                 int product, const KindSwitches& on) {
-  for (const ProductTest& t : tests)
-    if (t.product == product && on.enabled(t.kind)) return t.kind;
-  return std::nullopt;
+constexpr std::array<std::int8_t, largest_product + 1> by_product(
+    const std::array<ProductTest, n>& tests) {
+  std::array<std::int8_t, largest_product + 1> kinds{};
+  for (auto& k : kinds) k = -1;
+  for (const ProductTest& t : tests) kinds[t.product] = std::int8_t(t.kind);
+  return kinds;
+}
+constexpr auto pair_kinds = by_product(pair_tests);
+constexpr auto run_kinds = by_product(run_tests);
+
+int matching_kind(const std::array<std::int8_t, largest_product + 1>& kinds,
+                  int product, const KindSwitches& on) {
+  const int k = kinds[product];
+  return k >= 0 && on.enabled(k) ? k : -1;
 }
 
-int code(const Board& b, Cell c) { return b.番号取得(c.x, c.y); }
-
-std::optional<Found> pair_at(const Board& b, const KindSwitches& on,
-                             Cell anchor, Cell second) {
-  if (auto k = matching_kind(pair_tests, code(b, anchor) * code(b, second), on))
-    return Found{*k, {}, {anchor, second}};
-  return std::nullopt;
-}
-
-std::optional<Found> run_at(const Board& b, const KindSwitches& on, Cell end1,
-                            Cell middle, Cell end2) {
-  if (auto k = matching_kind(run_tests, code(b, end1) * code(b, end2), on))
-    return Found{*k, {}, {end1, middle, end2}};
-  return std::nullopt;
+int product(const AtomGrid& b, Cell c1, Cell c2) {
+  return b.番号取得(c1.x, c1.y) * b.番号取得(c2.x, c2.y);
 }
 
 // The pair of the anchor and the cell to its right.
-std::optional<Found> 積で検索横(const Board& b, const KindSwitches& on, int x,
-                                int y) {
-  return pair_at(b, on, {x, y}, {x + 1, y});
+int 積で検索横(const AtomGrid& b, const KindSwitches& on, int x, int y) {
+  return matching_kind(pair_kinds, product(b, {x, y}, {x + 1, y}), on);
 }
 
 // The pair of the anchor and the cell below it.
-std::optional<Found> 積で検索縦(const Board& b, const KindSwitches& on, int x,
-                                int y) {
-  return pair_at(b, on, {x, y}, {x, y - 1});
+int 積で検索縦(const AtomGrid& b, const KindSwitches& on, int x, int y) {
+  return matching_kind(pair_kinds, product(b, {x, y}, {x, y - 1}), on);
 }
 
 // (x, y) is the middle C; the caller has checked it.
-std::optional<Found> 炭素化合物検索横(const Board& b, const KindSwitches& on,
-                                      int x, int y) {
-  return run_at(b, on, {x - 1, y}, {x, y}, {x + 1, y});
+int 炭素化合物検索横(const AtomGrid& b, const KindSwitches& on, int x, int y) {
+  return matching_kind(run_kinds, product(b, {x - 1, y}, {x + 1, y}), on);
 }
 
-std::optional<Found> 炭素化合物検索縦(const Board& b, const KindSwitches& on,
-                                      int x, int y) {
-  return run_at(b, on, {x, y - 1}, {x, y}, {x, y + 1});
+int 炭素化合物検索縦(const AtomGrid& b, const KindSwitches& on, int x, int y) {
+  return matching_kind(run_kinds, product(b, {x, y - 1}, {x, y + 1}), on);
 }
 
 }  // namespace
 
-std::optional<Found> 二個検索(const Board& b, const KindSwitches& on) {
+std::optional<Found> 二個検索(const AtomGrid& b, const KindSwitches& on) {
   for (int y = rows; y >= 1; --y)
     for (int x = 1; x <= columns; ++x) {
-      if (auto f = 積で検索横(b, on, x, y)) return f;
-      if (auto f = 積で検索縦(b, on, x, y)) return f;
+      if (int k = 積で検索横(b, on, x, y); k >= 0)
+        return Found{k, {}, {{x, y}, {x + 1, y}}};
+      if (int k = 積で検索縦(b, on, x, y); k >= 0)
+        return Found{k, {}, {{x, y}, {x, y - 1}}};
     }
   return std::nullopt;
 }
 
-std::optional<Found> 三個炭素化合物検索(const Board& b,
+std::optional<Found> 三個炭素化合物検索(const AtomGrid& b,
                                         const KindSwitches& on) {
   for (int y = rows; y >= 1; --y)
     for (int x = 1; x <= columns; ++x) {
-      if (b.記号取得(x, y) != "C") continue;
-      if (auto f = 炭素化合物検索横(b, on, x, y)) return f;
-      if (auto f = 炭素化合物検索縦(b, on, x, y)) return f;
+      if (b.数字取得(x, y) != atom::C) continue;
+      if (int k = 炭素化合物検索横(b, on, x, y); k >= 0)
+        return Found{k, {}, {{x - 1, y}, {x, y}, {x + 1, y}}};
+      if (int k = 炭素化合物検索縦(b, on, x, y); k >= 0)
+        return Found{k, {}, {{x, y - 1}, {x, y}, {x, y + 1}}};
     }
   return std::nullopt;
 }

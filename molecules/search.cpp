@@ -4,7 +4,7 @@
 
 namespace pirukan {
 
-std::optional<Found> 分子検索(const Board& b, const KindSwitches& on) {
+std::optional<Found> 分子検索(const AtomGrid& b, const KindSwitches& on) {
   // The special figures first, since their atoms would otherwise go to
   // smaller molecules; the pairs last.
   static constexpr std::array<Search, 7> pass_order{

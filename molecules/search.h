@@ -1,12 +1,14 @@
 #pragma once
-// The seven board searches. Each is pure: it reads the board and the kinds'
-// switches and returns the first molecule it finds, with the cells in the
-// order they are handed to 消滅. Booking it is the caller's business.
+// The seven board searches. Each is pure: it reads the board (through its
+// atom grid) and the kinds' switches and returns the first molecule it
+// finds, with the cells in the order they are handed to 消滅. Booking it is
+// the caller's business.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
+#include "molecules/atom_grid.h"
 
 namespace pirukan {
 
@@ -30,21 +32,21 @@ struct Found {
   std::vector<Cell> cells;
 };
 
-using Search = std::optional<Found> (*)(const Board&, const KindSwitches&);
+using Search = std::optional<Found> (*)(const AtomGrid&, const KindSwitches&);
 
-std::optional<Found> フラーレン検索(const Board&, const KindSwitches&);
-std::optional<Found> 水素核融合検索(const Board&, const KindSwitches&);
-std::optional<Found> 酢酸検索(const Board&, const KindSwitches&);
-std::optional<Found> 直線型検索(const Board&, const KindSwitches&);
-std::optional<Found> あるもの検索(const Board&, const KindSwitches&);
-std::optional<Found> 三個炭素化合物検索(const Board&, const KindSwitches&);
-std::optional<Found> 二個検索(const Board&, const KindSwitches&);
+std::optional<Found> フラーレン検索(const AtomGrid&, const KindSwitches&);
+std::optional<Found> 水素核融合検索(const AtomGrid&, const KindSwitches&);
+std::optional<Found> 酢酸検索(const AtomGrid&, const KindSwitches&);
+std::optional<Found> 直線型検索(const AtomGrid&, const KindSwitches&);
+std::optional<Found> あるもの検索(const AtomGrid&, const KindSwitches&);
+std::optional<Found> 三個炭素化合物検索(const AtomGrid&, const KindSwitches&);
+std::optional<Found> 二個検索(const AtomGrid&, const KindSwitches&);
 
 // The cells of 五個消滅 around (x, y): centre, right, left, above, below.
 void 五個消滅(std::vector<Cell>& cells, int x, int y);
 
 // The searches of one resolution pass in their order; the first that finds a
 // molecule wins.
-std::optional<Found> 分子検索(const Board&, const KindSwitches&);
+std::optional<Found> 分子検索(const AtomGrid&, const KindSwitches&);
 
 }  // namespace pirukan

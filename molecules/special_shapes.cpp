@@ -20,23 +20,21 @@ enum Kind : int {
   フラーレン = 48,
 };
 
-bool holds(const Board& b, Cell c, std::string_view symbol) {
-  return b.記号取得(c.x, c.y) == symbol;
-}
+bool holds(const AtomGrid& b, Cell c, int atom) { return b.数字取得(c.x, c.y) == atom; }
 
 // The kind of a straight run of four, ends e1 and e2 around the middle cells
 // m1 and m2, if it is one.
-std::optional<int> run_of_four(const Board& b, const KindSwitches& on, Cell e1,
+std::optional<int> run_of_four(const AtomGrid& b, const KindSwitches& on, Cell e1,
                                Cell m1, Cell m2, Cell e2) {
-  if (holds(b, m1, "C") && holds(b, m2, "C")) {
-    const std::string& end = b.記号取得(e1.x, e1.y);
-    if (end == b.記号取得(e2.x, e2.y)) {
-      if (end == "N" && on.enabled(シアン)) return シアン;
-      if (end == "H" && on.enabled(アセチレン)) return アセチレン;
+  if (holds(b, m1, atom::C) && holds(b, m2, atom::C)) {
+    const int end = b.数字取得(e1.x, e1.y);
+    if (end == b.数字取得(e2.x, e2.y)) {
+      if (end == atom::N && on.enabled(シアン)) return シアン;
+      if (end == atom::H && on.enabled(アセチレン)) return アセチレン;
     }
   }
   // One end H and the other N.
-  if (holds(b, m1, "N") && holds(b, m2, "N") &&
+  if (holds(b, m1, atom::N) && holds(b, m2, atom::N) &&
       b.番号取得(e1.x, e1.y) * b.番号取得(e2.x, e2.y) == 14 &&
       on.enabled(アジ化水素))
     return アジ化水素;
@@ -45,20 +43,20 @@ std::optional<int> run_of_four(const Board& b, const KindSwitches& on, Cell e1,
 
 // The acetic acid figure on row y, its methyl group at column 1 (mirrored:
 // at column 5). The carbonyl O above the carboxyl carbon wins over one below.
-std::optional<Found> acetic_acid(const Board& b, int y, bool mirrored) {
+std::optional<Found> acetic_acid(const AtomGrid& b, int y, bool mirrored) {
   const auto column = [mirrored](int x) { return mirrored ? 6 - x : x; };
   const Cell methyl_h{column(1), y}, methyl{column(2), y},
       upper_h{column(2), y + 1}, lower_h{column(2), y - 1}, carboxyl{3, y},
       hydroxyl{column(4), y}, hydroxyl_h{column(5), y};
-  if (!(holds(b, methyl_h, "H") && holds(b, methyl, "C") &&
-        holds(b, upper_h, "H") && holds(b, lower_h, "H") &&
-        holds(b, carboxyl, "C") && holds(b, hydroxyl, "O") &&
-        holds(b, hydroxyl_h, "H")))
+  if (!(holds(b, methyl_h, atom::H) && holds(b, methyl, atom::C) &&
+        holds(b, upper_h, atom::H) && holds(b, lower_h, atom::H) &&
+        holds(b, carboxyl, atom::C) && holds(b, hydroxyl, atom::O) &&
+        holds(b, hydroxyl_h, atom::H)))
     return std::nullopt;
   Cell carbonyl{3, y + 1};
-  if (!holds(b, carbonyl, "O")) {
+  if (!holds(b, carbonyl, atom::O)) {
     carbonyl = {3, y - 1};
-    if (!holds(b, carbonyl, "O")) return std::nullopt;
+    if (!holds(b, carbonyl, atom::O)) return std::nullopt;
   }
   return Found{酢酸,
                {},
@@ -68,44 +66,43 @@ std::optional<Found> acetic_acid(const Board& b, int y, bool mirrored) {
 
 }  // namespace
 
-std::optional<Found> フラーレン検索(const Board& b, const KindSwitches& on) {
+std::optional<Found> フラーレン検索(const AtomGrid& b, const KindSwitches& on) {
   if (!on.enabled(フラーレン)) return std::nullopt;
-  Found f{フラーレン, {}, {}};
-  f.cells.reserve(columns * rows);
   for (int y = rows; y >= 1; --y)
-    for (int x = 1; x <= columns; ++x) {
-      if (b.記号取得(x, y) != "C") return std::nullopt;
-      f.cells.push_back({x, y});
-    }
+    for (int x = 1; x <= columns; ++x)
+      if (b.数字取得(x, y) != atom::C) return std::nullopt;
+  Found f{フラーレン, {}, {}};
+  for (int y = rows; y >= 1; --y)
+    for (int x = 1; x <= columns; ++x) f.cells.push_back({x, y});
   return f;
 }
 
-std::optional<Found> 水素核融合検索(const Board& b, const KindSwitches& on) {
+std::optional<Found> 水素核融合検索(const AtomGrid& b, const KindSwitches& on) {
   if (!on.enabled(水素核融合)) return std::nullopt;
   // Every square is tried before any star.
   for (int y = rows - 1; y >= 1; --y)
     for (int x = 1; x < columns; ++x) {
       const Cell square[] = {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
-      if (holds(b, square[0], "H") && holds(b, square[1], "H") &&
-          holds(b, square[2], "H") && holds(b, square[3], "H"))
+      if (holds(b, square[0], atom::H) && holds(b, square[1], atom::H) &&
+          holds(b, square[2], atom::H) && holds(b, square[3], atom::H))
         return Found{水素核融合, {}, {std::begin(square), std::end(square)}};
     }
   // A star: an H with at least three H beside it; a fourth stays.
   for (int y = rows; y >= 1; --y)
     for (int x = 1; x <= columns; ++x) {
-      if (!holds(b, {x, y}, "H")) continue;
+      if (!holds(b, {x, y}, atom::H)) continue;
       std::array<Cell, 4> star{{{x, y}}};
       std::size_t taken = 1;
       for (Cell c :
            {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}})
-        if (taken < star.size() && holds(b, c, "H")) star[taken++] = c;
+        if (taken < star.size() && holds(b, c, atom::H)) star[taken++] = c;
       if (taken == star.size())
         return Found{水素核融合, {}, {star.begin(), star.end()}};
     }
   return std::nullopt;
 }
 
-std::optional<Found> 酢酸検索(const Board& b, const KindSwitches& on) {
+std::optional<Found> 酢酸検索(const AtomGrid& b, const KindSwitches& on) {
   if (!on.enabled(酢酸)) return std::nullopt;
   // Every row of the figure with its methyl group on the left comes first.
   for (bool mirrored : {false, true})
@@ -114,7 +111,7 @@ std::optional<Found> 酢酸検索(const Board& b, const KindSwitches& on) {
   return std::nullopt;
 }
 
-std::optional<Found> 直線型検索(const Board& b, const KindSwitches& on) {
+std::optional<Found> 直線型検索(const AtomGrid& b, const KindSwitches& on) {
   if (!on.enabled(シアン) && !on.enabled(アセチレン) && !on.enabled(アジ化水素))
     return std::nullopt;
   // Horizontal runs from the top row down, then vertical ones from the

@@ -1,6 +1,6 @@
 #include "platform/qt/label_view.h"
 
-#include "platform/qt/fonts.h"
+#include "platform/qt/japanese_ui.h"
 #include "platform/qt/twips.h"
 
 namespace pirukan::qt {
@@ -26,7 +26,8 @@ LabelView::LabelView(QWidget* parent, int dpi) : label_(new QLabel(parent)), dpi
 void LabelView::apply(const Label& m) {
   if (shown_ && *shown_ == m) return;
   const bool first = !shown_;
-  if (first || m.text != shown_->text) label_->setText(QString::fromStdString(m.text));
+  if (first || m.text != shown_->text || m.font.family != shown_->font.family)
+    label_->setText(text_for_font(m.text, m.font.family));
   if (first || m.colour != shown_->colour || m.background != shown_->background) {
     // A palette, not a style sheet: it repaints just this label and keeps
     // its colours when the window is disabled.
@@ -40,6 +41,8 @@ void LabelView::apply(const Label& m) {
   if (first || m.font != shown_->font) {
     QFont f(designed_font(m.font.family));
     f.setPointSizeF(m.font.points);
+    // Unhinted outlines keep the designed proportions, and running the
+    // fonts' hinting programs was a tenth of drawing the first window.
     f.setHintingPreference(QFont::PreferNoHinting);
     label_->setFont(f);
   }

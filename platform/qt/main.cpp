@@ -1,15 +1,13 @@
 // Pirukan: the game program. Reads the data files beside the program, shows
 // the main window and runs it until the player quits.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 #include <filesystem>
 
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
 #include "platform/qt/first_paint_probe.h"
-#include "platform/qt/fonts.h"
+#include "platform/qt/japanese_ui.h"
 #include "platform/qt/main_view.h"
 #include "platform/qt/qt_window_system.h"
 #include "windows/settings_dialog.h"
@@ -17,17 +15,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pirukan"));
-  // Standard buttons read はい/いいえ like the rest of the interface.
-  QTranslator qt_japanese;
-  if (qt_japanese.load(QStringLiteral("qtbase_ja"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qt_japanese);
-  pirukan::qt::install_font_substitutes();
-  // Menus and boxes in a font that has the Japanese glyphs itself, so that
-  // drawing them needs no search for a fallback font.
-  QFont ui_font = QApplication::font();
-  ui_font.setFamilies({pirukan::qt::designed_font("MS UI Gothic")});
-  QApplication::setFont(ui_font);
+  pirukan::qt::use_japanese_ui(app);
 
   // The data files live beside the program, whatever the current directory.
   const std::filesystem::path data_dir =

@@ -1,0 +1,35 @@
+#pragma once
+// The board's atom numbers, read once per pass: the searches look at each
+// cell many times, and a small integer grid answers far faster than the label
+// texts. Off the board every cell reads 0, as on the board itself.
+#include <array>
+#include <cstdint>
+
+#include "board/board.h"
+
+namespace pirukan {
+
+class AtomGrid {
+ public:
+  AtomGrid(const Board& b);  // implicit: a search can be handed the board
+
+  int 数字取得(int x, int y) const { return at(numbers_, x, y); }
+  int 番号取得(int x, int y) const { return at(primes_, x, y); }
+
+ private:
+  static constexpr int pad = 3;  // the farthest look beside a cell is two steps
+  static constexpr int width = columns + 2 * pad, height = rows + 2 * pad;
+  using Grid = std::array<std::array<std::uint8_t, height>, width>;
+  static int at(const Grid& g, int x, int y) {
+    const unsigned gx = unsigned(x + pad), gy = unsigned(y + pad);
+    return gx < width && gy < height ? g[gx][gy] : 0;
+  }
+  Grid numbers_{};
+  Grid primes_{};
+};
+
+namespace atom {
+inline constexpr int H = 1, C = 2, O = 3, N = 4, S = 5, Cl = 6, F = 7;
+}
+
+}  // namespace pirukan
