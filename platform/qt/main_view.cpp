@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <stdexcept>
 
@@ -10,6 +11,22 @@
 #include "platform/qt/twips.h"
 
 namespace pirukan::qt {
+namespace {
+// The beaker picture, stretched over its place as a bitmap is stretched,
+// pixel by pixel, while it is drawn. Stretching it beforehand would make an
+// image big enough for Qt to convert it on its thread pool, and starting
+// those threads cost more than the whole picture.
+class Picture : public QWidget {
+ public:
+  Picture(QPixmap pixmap, QWidget* parent) : QWidget(parent), pixmap_(std::move(pixmap)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), pixmap_); }
+
+ private:
+  QPixmap pixmap_;
+};
+}  // namespace
 
 MainView::MainView(メイン& game)
     : game_(game), timers_(game.timers(), [this](Timer& t) { forward([&t] { t.tick(); }); }) {
@@ -28,9 +45,7 @@ MainView::MainView(メイン& game)
   client->setAutoFillBackground(true);
   setCentralWidget(client);
 
-  auto* beaker = new QLabel(client);
-  beaker->setPixmap(QPixmap(QStringLiteral(":/beaker.png"), "PNG"));
-  beaker->setScaledContents(true);
+  auto* beaker = new Picture(QPixmap(QStringLiteral(":/beaker.png"), "PNG"), client);
   beaker->setGeometry(twips_to_px(メイン::ビーカー, dpi));
 
   // Created in model order, so the falling atom lies above the cells.

@@ -30,6 +30,7 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
   if (before_modal) before_modal();
   QMessageBox mb(QApplication::activeWindow());
   mb.setWindowTitle(QString::fromStdString(box.title.empty() ? program_title : box.title));
+  mb.setTextFormat(Qt::PlainText);
   mb.setText(QString::fromStdString(box.text));
   mb.setIcon(to_qicon(box.icon));
   if (box.buttons == Buttons::yes_no) {

@@ -224,6 +224,16 @@ class MainWindowTest : public QObject {
     QVERIFY(!qtimer(sparkle).isActive());
   }
 
+  void brush_font_message_keeps_its_exclamation_marks() {
+    open();
+    game().発生物質表示.text = "水蒸気発生！！";
+    game().Label2.text = "点数！";
+    view().sync();
+    // The brush font draws full-width ！ blank; its half-width twin shows.
+    QCOMPARE(view().widget_of(game().発生物質表示).text(), QString("水蒸気発生!!"));
+    QCOMPARE(view().widget_of(game().Label2).text(), QString("点数！"));
+  }
+
   void window_follows_the_enabled_model() {
     open();
     game().enabled = false;

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Start-up of the game against a bare Qt Widgets window of the same size with
+# 60 labels (bench/qt_baseline), in one Xvfb session, runs interleaved:
+#   - exec to first paint of the main window, median of the runs;
+#   - peak resident memory over the same runs (/usr/bin/time -v), median;
+#   - CPU time of the game sitting idle for a while after start-up.
+# Usage: scripts/startup_bench.sh [runs] [idle seconds]   (defaults 11, 10)
+# Builds into $PIRUKAN_BUILD_DIR (default build/) first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PIRUKAN_BUILD_DIR:-$root/build}
+runs=${1:-11}
+idle_seconds=${2:-10}
+
+if [[ -z ${PIRUKAN_BENCH_IN_XVFB:-} ]]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target Pirukan qt_baseline >/dev/null
+  export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/pirukan-runtime-$(id -u)}
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  PIRUKAN_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+cd "$build"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# One start: the program prints "first paint <ms> ms" and quits at once.
+measure() {
+  local program=$1
+  PIRUKAN_EXIT_AFTER_FIRST_PAINT=$(date +%s%N) /usr/bin/time -v -o "$tmp/time" "./$program" \
+    | awk '/first paint/ {print $3}' >>"$tmp/$program.paint"
+  awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time" >>"$tmp/$program.rss"
+}
+
+for program in Pirukan qt_baseline; do measure "$program"; done  # warm the file cache
+rm -f "$tmp"/*.paint "$tmp"/*.rss
+for ((i = 0; i < runs; i++)); do
+  for program in Pirukan qt_baseline; do measure "$program"; done
+done
+
+# Idle: no game, no diamond on screen, so no timer should wake the program.
+# The CPU time includes the start-up itself.
+/usr/bin/time -v -o "$tmp/idle" timeout -s TERM "$idle_seconds" ./Pirukan || true
+idle_cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {printf "%.2f", u + s}' "$tmp/idle")
+
+game_paint=$(median <"$tmp/Pirukan.paint")
+base_paint=$(median <"$tmp/qt_baseline.paint")
+game_rss=$(median <"$tmp/Pirukan.rss")
+base_rss=$(median <"$tmp/qt_baseline.rss")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+printf '%-26s %10s %12s %7s\n' "median of $runs runs" Pirukan qt_baseline ratio
+printf '%-26s %10s %12s %7s\n' "first paint (ms)" "$game_paint" "$base_paint" "$(ratio "$game_paint" "$base_paint")"
+printf '%-26s %10s %12s %7s\n' "peak RSS (KiB)" "$game_rss" "$base_rss" "$(ratio "$game_rss" "$base_rss")"
+printf '%-26s %10s\n' "CPU, start + ${idle_seconds} s idle (s)" "$idle_cpu"
