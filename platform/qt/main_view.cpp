@@ -1,5 +1,6 @@
 #include "platform/qt/main_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -91,8 +92,20 @@ QLabel& MainView::widget_of(const Label& model) {
   throw std::out_of_range("not a label of the main window");
 }
 
+void MainView::mark_secondary(QWidget& window) { window.setProperty("pirukanSecondary", true); }
+
 bool MainView::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) forward([this] { game_.activate(); });
+  // Activation restarts the fall, so it is the game's event only when the
+  // player comes back from one of the game's own windows: not from a message
+  // box (its asker has already set the timers as they must be) and not from
+  // another program.
+  if (e->type() == QEvent::WindowDeactivate) {
+    const QWidget* next = QApplication::activeWindow();
+    came_from_secondary_ = next && next->property("pirukanSecondary").toBool();
+  } else if (e->type() == QEvent::WindowActivate && came_from_secondary_) {
+    came_from_secondary_ = false;
+    forward([this] { game_.activate(); });
+  }
   return QMainWindow::event(e);
 }
 

@@ -23,6 +23,9 @@ class MainView : public QMainWindow {
   void sync();
 
   QLabel& widget_of(const Label& model);
+  // Marks a top-level window as one of the game's own secondary windows:
+  // returning from it activates the main window.
+  static void mark_secondary(QWidget& window);
   const TimerDriver& timer_driver() const { return timers_; }
 
  protected:
@@ -43,6 +46,7 @@ class MainView : public QMainWindow {
   std::unique_ptr<MenuBinding> menus_;
   TimerDriver timers_;
   std::string caption_shown_;
+  bool came_from_secondary_ = false;
   bool enabled_shown_ = true;
 };
 
