@@ -36,17 +36,9 @@ bool FieldReader::at_end() {
 }
 
 std::string FieldReader::next(const std::string& what, bool& quoted) {
-  // A line break between fields ends the previous one; skip blank space and
-  // the line ends that separate fields.
-  auto skip_blanks = [&] {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-  };
-  skip_blanks();
-  while (pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n')) {
-    if (text_[pos_] == '\n') ++line_;
-    ++pos_;
-    skip_blanks();
-  }
+  // A line end separates fields as a comma does, so a blank line or a comma
+  // at the end of a line stands for an empty field.
+  while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
   field_line_ = line_;
   if (pos_ >= text_.size())
     fail("ファイルが途中で終わっています（「" + what + "」の欄がありません）。");
@@ -66,7 +58,7 @@ std::string FieldReader::next(const std::string& what, bool& quoted) {
     std::size_t end = pos_;
     while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n') ++end;
     field = text_.substr(pos_, end - pos_);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+    while (!field.empty() && field.back() == ' ') field.pop_back();
     pos_ = end;
   }
   // Consume the separator: a comma, or one line end (CR LF, LF or CR).

@@ -70,6 +70,9 @@ MenuItem& メイン::menu(const std::string& name, int index) {
 }
 
 void メイン::load() {
+  last_quota_stage = 30;
+  last_molecule_kind = pirukan::last_molecule_kind;
+  last_kind_index = std::to_string(last_molecule_kind);
   atom_table = 原子配列読み込み(data_dir_);
   debug_mode = false;
   time_match = false;

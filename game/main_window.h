@@ -87,6 +87,9 @@ class メイン {
   std::uint8_t goal_type = 0, goal_target = 0, goal_number = 0;
   bool goal_armed = true;
   std::string molecule_subname;
+  std::uint8_t last_quota_stage = 0;
+  std::int32_t last_molecule_kind = 0;
+  std::string last_kind_index;  // published to the other windows
   bool ended = false;  // the program has ended
 
   // ---- procedures ----

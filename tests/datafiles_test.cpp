@@ -90,9 +90,28 @@ TEST(FieldReader, ReadsTheSharedSyntax) {
   EXPECT_TRUE(in.at_end());
 }
 
+TEST(FieldReader, LineEndsAndCommasAreTheSameSeparator) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a,\r\nb,c", {"a", "", "b"}},
+      {"a\r\n\r\nb,c", {"a", "", "b"}},
+      {"a,,b,c", {"a", "", "b"}},
+      {"a\r\nb\r\nc", {"a", "b", "c"}},
+      {"a \t\r\n\t b", {"a \t", "b", ""}},
+  };
+  for (const auto& [text, fields] : cases) {
+    FieldReader in("t.dat", text);
+    std::vector<std::string> read;
+    for (std::size_t i = 0; i < fields.size() && !in.at_end(); ++i) read.push_back(in.text("f"));
+    read.resize(fields.size());
+    EXPECT_EQ(read, fields) << text;
+  }
+}
+
 TEST(FieldReader, BadNumberNamesItsLine) {
-  FieldReader in("スコア.dat", "1\r\n\r\nabc\r\n");
+  FieldReader in("スコア.dat", "1\r\n2,\"a\"\r\nabc\r\n");
   in.integer("得点");
+  in.integer("得点");
+  in.text("名前");
   try {
     in.integer("得点");
     FAIL();
