@@ -3,35 +3,14 @@
 // records what the game shows and answers boxes from a queue.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "game/main_window.h"
+#include "recording_window_system.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::testing {
-
-class RecordingWindowSystem : public WindowSystem {
- public:
-  std::vector<MessageBox> boxes;
-  std::vector<std::string> sounds;
-  std::deque<Answer> answers;
-  bool ended = false;
-
-  Answer ask(const MessageBox& box) override {
-    boxes.push_back(box);
-    if (answers.empty()) return box.default_answer;
-    Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  void play_sound(const std::string& path) override { sounds.push_back(path); }
-  bool open_help(const std::string&) override { return false; }
-  void wait(int) override {}
-  void end_program() override { ended = true; }
-  unsigned long long random_seed() override { return 12345; }
-};
 
 class GameTest : public ::testing::Test {
  protected:

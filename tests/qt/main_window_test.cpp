@@ -14,6 +14,7 @@
 #include "platform/qt/main_view.h"
 #include "platform/qt/twips.h"
 #include "tests/qt/offscreen.h"
+#include "tests/recording_window_system.h"
 #include "windows/settings_dialog.h"
 
 using namespace pirukan;
@@ -22,28 +23,7 @@ using pirukan::testing::expect_fixed_size_warning;
 
 namespace {
 
-// Answers boxes from a script (the default button when it runs out) and
-// records what the game asked for.
-class ScriptedWindowSystem : public WindowSystem {
- public:
-  std::deque<Answer> answers;
-  std::vector<MessageBox> boxes;
-  std::vector<std::string> sounds;
-  bool ended = false;
-
-  Answer ask(const MessageBox& box) override {
-    boxes.push_back(box);
-    if (answers.empty()) return box.default_answer;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  void play_sound(const std::string& path) override { sounds.push_back(path); }
-  bool open_help(const std::string&) override { return false; }
-  void wait(int) override {}
-  void end_program() override { ended = true; }
-  unsigned long long random_seed() override { return 12345; }
-};
+using ScriptedWindowSystem = pirukan::testing::RecordingWindowSystem;
 
 QAction* find_action(QWidget& container, const QString& caption) {
   for (QAction* a : container.actions()) {
