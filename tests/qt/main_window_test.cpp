@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
-#include <deque>
 #include <memory>
 
 #include "game/main_window.h"
