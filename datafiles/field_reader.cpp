@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/rounding.h"
 #include "datafiles/cp932.h"
 
 namespace pirukan {
@@ -93,7 +94,7 @@ std::int32_t FieldReader::integer(const std::string& what) {
   if (v < -2147483648.0 || v > 2147483647.0) {
     fail("「" + what + "」が大きすぎます。");
   }
-  return std::int32_t(std::nearbyint(v));  // halves to even
+  return std::int32_t(rounded(v));
 }
 
 bool FieldReader::boolean(const std::string& what) {

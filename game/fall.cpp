@@ -1,6 +1,5 @@
-#include <cmath>
-
 #include "game/main_window.h"
+#include "board/rounding.h"
 
 namespace pirukan {
 namespace {
@@ -9,8 +8,7 @@ constexpr int waiting_left = 6000, waiting_top = 840;
 
 std::string メイン::draw_from_pool() {
   // Rounding halves to even makes entries 0 and 20 half as likely.
-  int k = int(std::nearbyint(乱数(20)));
-  return atom_pool[k];
+  return atom_pool[rounded(乱数(20))];
 }
 
 void メイン::下() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/main_window.h"
+#include "board/rounding.h"
 
 namespace pirukan {
 namespace {
@@ -62,7 +63,7 @@ void メイン::カウント(int kind, std::int32_t bonus, std::int16_t drop, in
   if (count < 32767) ++count;
   発生物質表示.text = kind_message(kind);
   if (kind == kind::フロンガス類) fluorocarbon_warning();
-  if (kind == kind::水素核融合) energy_rule(std::llround(100.0 * chain_count * chain_count));
+  if (kind == kind::水素核融合) energy_rule(rounded(100.0 * chain_count * chain_count));
   if (kind == kind::フラーレン) {
     ws_.ask({"", "ホントは60個だけど、おまけします。", Icon::none, Buttons::ok, Answer::ok});
     energy_rule(100);
@@ -104,7 +105,7 @@ void メイン::消滅(int x, int y) {
   if (max_chain < chain_count) max_chain = std::uint8_t(std::min<int>(chain_count, 255));
 
   const double factor = std::pow(3001.0 - fall_suppression, 0.1);
-  得点追加(std::llrint(chain_count * factor * atom_value(board.記号取得(x, y))));
+  得点追加(rounded(chain_count * factor * atom_value(board.記号取得(x, y))));
   refresh_pool();
   apply_fall_suppression();
   molecule_found = true;
@@ -114,7 +115,7 @@ void メイン::消滅(int x, int y) {
   if (vanish_registered == vanish_target) {
     vanish_registered = 0;
     Timer3.start();
-    得点追加(std::llrint(double(pending_bonus) * chain_count * chain_count));
+    得点追加(rounded(double(pending_bonus) * chain_count * chain_count));
     pending_bonus = 0;
   }
 }

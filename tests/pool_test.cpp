@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "board/rounding.h"
 #include "game_fixture.h"
 
 namespace pirukan {
@@ -19,6 +20,12 @@ TEST_F(Pool, EndEntriesAreDrawnHalfAsOften) {
     const double expected = draws * (k == 0 || k == 20 ? 1.0 / 40 : 1.0 / 20);
     EXPECT_NEAR(count[std::to_string(k)], expected, expected * 0.05) << k;
   }
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+  const std::pair<double, std::int64_t> cases[] = {
+      {0.5, 0}, {1.5, 2}, {2.5, 2}, {19.5, 20}, {0.49, 0}, {0.51, 1}, {42.83, 43}, {-0.5, 0}};
+  for (auto [x, whole] : cases) EXPECT_EQ(rounded(x), whole) << x;
 }
 
 TEST_F(Pool, GameStartTakesLevelZeroOfTheFluorineBlock) {
