@@ -9,6 +9,9 @@
 
 namespace pirukan {
 
+// The folder beside the program that holds every data file.
+inline constexpr const char* data_folder_name = "データ";
+
 // A data file that cannot be read: the message names the file and the line.
 class DataFileError : public std::runtime_error {
  public:

@@ -30,20 +30,17 @@ void メイン::下() {
   }
 }
 
-void メイン::右() {
-  if (fall_x < 5) ++fall_x;
+void メイン::右() { move_sideways(+1); }
+
+void メイン::左() { move_sideways(-1); }
+
+void メイン::move_sideways(int step) {
+  const int edge = step > 0 ? columns : 1;
+  if (fall_x != edge) fall_x = std::int16_t(fall_x + step);
   // An atom that has begun to sink below its row may not pass beside a
   // column whose top is exactly at that row.
   if (fall_y < next_free_row[fall_x] || (fall_y == next_free_row[fall_x] && fall_step != 0))
-    --fall_x;
-  場所変換(fall_x, fall_y);
-  temp_move(falling_atom, fall_left, fall_top);
-}
-
-void メイン::左() {
-  if (fall_x > 1) --fall_x;
-  if (fall_y < next_free_row[fall_x] || (fall_y == next_free_row[fall_x] && fall_step != 0))
-    ++fall_x;
+    fall_x = std::int16_t(fall_x - step);
   場所変換(fall_x, fall_y);
   temp_move(falling_atom, fall_left, fall_top);
 }

@@ -130,6 +130,7 @@ class メイン {
   void build_labels();
   void build_menu();
   void release_next_atom();
+  void move_sideways(int step);  // +1 right, -1 left
   void show_score();
   std::string kind_message(int kind) const;
   void energy_rule(std::int64_t gain);

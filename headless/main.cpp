@@ -28,7 +28,7 @@ fs::path beside_program(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0);
-  return exe.parent_path() / "データ";
+  return exe.parent_path() / data_folder_name;
 }
 
 std::optional<Options> read_options(int argc, char** argv) {

@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
 
   // The data files live beside the program, whatever the current directory.
   const std::filesystem::path data_dir =
-      (QApplication::applicationDirPath() + QStringLiteral("/データ")).toStdString();
+      std::filesystem::path(QApplication::applicationDirPath().toStdString()) /
+      pirukan::data_folder_name;
   pirukan::設定 settings;
   pirukan::qt::QtWindowSystem window_system;
   pirukan::メイン game(settings, window_system, data_dir);

@@ -51,14 +51,14 @@ def lookup(dump, path):
     return value
 
 
-def check_value(dump, path, spec):
+def check_value(dump, path, wanted):
     """Returns an error text, or None when the check holds."""
-    member = spec.startswith("in ")
+    member = wanted.startswith("in ")
     if member:
-        spec = spec[3:].strip()
+        wanted = wanted[3:].strip()
     try:
         actual = lookup(dump, path)
-        expected = lookup(dump, spec[1:]) if spec.startswith("@") else json.loads(spec)
+        expected = lookup(dump, wanted[1:]) if wanted.startswith("@") else json.loads(wanted)
     except (KeyError, IndexError, TypeError, ValueError) as e:
         return f"{path}: cannot check ({e!r})"
     if member and actual not in expected:
@@ -76,8 +76,8 @@ def run_scenario(sim, file):
     for number, line in enumerate(text.splitlines(), 1):
         stripped = line.strip()
         if stripped.startswith("#="):
-            path, _, spec = stripped[2:].strip().partition(" ")
-            checks.append((number, dumps_seen - 1, path, spec.strip()))
+            path, _, wanted = stripped[2:].strip().partition(" ")
+            checks.append((number, dumps_seen - 1, path, wanted.strip()))
         elif stripped.startswith("#!"):
             word, _, rest = stripped[2:].strip().partition(" ")
             if word == "exit":
@@ -99,10 +99,10 @@ def run_scenario(sim, file):
         errors.append(f"exit status {result.returncode}, expected {exit_code}")
     errors += [f"stderr lacks {p!r}" for p in stderr_parts if p not in err]
     dumps = [json.loads(l) for l in result.stdout.decode().splitlines() if l.strip()]
-    for number, index, path, spec in checks:
+    for number, index, path, wanted in checks:
         if index < 0 or index >= len(dumps):
             errors.append(f"{file.name}:{number}: no dump to check")
-        elif (e := check_value(dumps[index], path, spec)):
+        elif (e := check_value(dumps[index], path, wanted)):
             errors.append(f"{file.name}:{number}: {e}")
     if errors and err:
         errors.append("driver said: " + err.strip())
