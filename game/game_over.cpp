@@ -15,13 +15,17 @@ void メイン::ゲームオーバー() {
                            settings_.タイムアタック.value == 0;
   menu("オプション").enabled = true;
   menu("二番目").enabled = true;
+  enable_results();
   if (quota_mode) {
     molecule_found = true;  // a pass that led here ends without releasing an atom
     menu("ステージ変更").visible = false;
     molecule_counts.fill(0);
     max_chain = 0;
     board_clears = 0;
+    return;
   }
+  優秀();
+  見せる();
 }
 
 }  // namespace pirukan

@@ -112,6 +112,11 @@ class メイン {
   void clock_tick();       // a カウントタイマー tick
   void 輝く_click();
   void ゲームオーバー();
+  // The end of a normal game: the ranking check, the results, and the
+  // ranking window's way to them.
+  void 優秀();
+  void 見せる();
+  void enable_results();
   void 終了();
   void 得点追加(std::int64_t n);
   void set_energy(std::int64_t e);

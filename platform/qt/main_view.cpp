@@ -84,6 +84,7 @@ void MainView::sync() {
   for (auto& [model, view] : labels_) view.apply(*model);
   menus_->sync();
   timers_.sync();
+  for (const auto& window_sync : window_syncs_) window_sync();
 }
 
 QLabel& MainView::widget_of(const Label& model) {

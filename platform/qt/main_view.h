@@ -4,6 +4,7 @@
 // choice, timer tick, activation and close request to it. Each forwarded
 // event is followed by one sync() that pushes what changed to the widgets.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,14 @@ class MainView : public QMainWindow {
   // Shows the window centred on the screen; showing it activates it.
   void show_centred();
   void sync();
+  // A secondary window's view: synced after every event, as the main
+  // window's own widgets are.
+  void add_window_sync(std::function<void()> sync) { window_syncs_.push_back(std::move(sync)); }
+  // Runs an event of any of the game's windows, then syncs every window.
+  template <class Event>
+  void run(Event&& event) {
+    forward(std::forward<Event>(event));
+  }
 
   QLabel& widget_of(const Label& model);
   // Marks a top-level window as one of the game's own secondary windows:
@@ -43,6 +52,7 @@ class MainView : public QMainWindow {
 
   メイン& game_;
   std::vector<std::pair<const Label*, LabelView>> labels_;
+  std::vector<std::function<void()>> window_syncs_;
   std::unique_ptr<MenuBinding> menus_;
   TimerDriver timers_;
   std::string caption_shown_;
