@@ -135,6 +135,7 @@ std::string dump_line(Session& s) {
       .add("time_match", json_bool(m.time_match))
       .add("time_left", n(m.time_left))
       .add("caption", json_string(m.caption))
+      .add("enabled", json_bool(m.enabled))
       .add("ended", json_bool(s.ended()))
       .add("time", n(s.clock.now()))
       .add("timers", timers(m))

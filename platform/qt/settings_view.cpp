@@ -84,7 +84,6 @@ void SettingsView::show_centred() {
   frame.moveCenter(screen()->availableGeometry().center());
   move(frame.topLeft());
   show();
-  raise();
   activateWindow();
 }
 

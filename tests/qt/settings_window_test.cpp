@@ -51,6 +51,12 @@ class SettingsWindowTest : public QObject {
   設定& model() { return w_->settings; }
   SettingsView& dialog() { return *w_->dialog; }
   QCheckBox& box(const CheckBox& m) { return dialog().box_of(m); }
+  // A click on the box itself: a short caption leaves the widget's middle
+  // blank, and a click there is no click on the box.
+  static void click(QAbstractButton& b) {
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(4, b.height() / 2));
+  }
+  void click(const CheckBox& m) { click(box(m)); }
   bool quota_action_enabled() {
     return find_action(*w_->main->menuBar(), "ノルマモードで開始(&N)")->isEnabled();
   }
@@ -86,43 +92,43 @@ class SettingsWindowTest : public QObject {
   }
 
   void presets_and_a_single_box() {
-    QTest::mouseClick(&dialog().option(1), Qt::LeftButton);
+    click(dialog().option(1));
     QCOMPARE(model().発生_tag, std::string("1"));
     QCOMPARE(box(model().Check1[31]).text(), QString("塩化窒素"));
     QVERIFY(!box(model().Check1[6]).isChecked());
     QVERIFY(box(model().Check1[12]).isChecked());
     QVERIFY(!quota_action_enabled());
 
-    QCheckBox& water = box(model().Check1[12]);
-    QTest::mouseClick(&water, Qt::LeftButton);
+    click(model().Check1[12]);  // water
     QCOMPARE(model().Check1[12].value, 0);
-    QVERIFY(!water.isChecked());
+    QVERIFY(!box(model().Check1[12]).isChecked());
     QVERIFY(dialog().option(4).isChecked());
     QCOMPARE(box(model().Check1[31]).text(), QString("クロラミン類"));
     QVERIFY(!box(model().Check1[6]).isChecked());
 
-    QTest::mouseClick(&dialog().option(0), Qt::LeftButton);
+    click(dialog().option(0));
     for (const CheckBox& m : model().Check1) QVERIFY(box(m).isChecked());
     QVERIFY(quota_action_enabled());
   }
 
   void fluorine_boxes_grey_and_rename() {
-    QTest::mouseClick(&box(model().F原子), Qt::LeftButton);
+    click(model().F原子);
     QVERIFY(!box(model().Check1[37]).isEnabled());
     QVERIFY(box(model().Check1[37]).isChecked());
     QVERIFY(!quota_action_enabled());
-    QTest::mouseClick(&box(model().フッ素), Qt::LeftButton);
+    click(model().フッ素);
     QCOMPARE(box(model().Check1[37]).text(), QString("フッ素"));
     QCOMPARE(box(model().F原子).text(), QString("フッ素原子を落とす"));
   }
 
   void ok_hides_and_gives_the_main_window_back() {
-    QTest::mouseClick(&box(model().タイムアタック), Qt::LeftButton);
+    click(model().タイムアタック);
     QCOMPARE(w_->main->windowTitle(), QString("タイムマッチ"));
     QTest::mouseClick(&dialog().ok_button(), Qt::LeftButton);
     QVERIFY(!dialog().isVisible());
     QVERIFY(w_->main->isEnabled());
     QVERIFY(!model().visible);
+    QTRY_VERIFY(w_->main->isActiveWindow());
 
     // The close box hides it the same way, and never destroys it.
     QTest::keyClick(w_->main.get(), Qt::Key_O, Qt::ControlModifier);
