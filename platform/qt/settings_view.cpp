@@ -61,6 +61,8 @@ QCheckBox& SettingsView::box_of(const CheckBox& model) {
 }
 
 void SettingsView::sync() {
+  // Hidden it shows nothing; showing it syncs everything first.
+  if (!dialog_.visible && !isVisible()) return;
   title_.apply(dialog_.ラベル);
   for (auto [model, box] : boxes_) {
     box->setText(QString::fromStdString(model->caption));
