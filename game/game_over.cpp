@@ -10,9 +10,7 @@ void メイン::ゲームオーバー() {
   board.set(falling_atom, "");
   ws_.ask({"", "ゲームオーバー", Icon::information, Buttons::ok, Answer::ok});
   menu("start").enabled = true;
-  // ノルマ follows quota_menu_rule.
-  menu("ノルマ").enabled = settings_.F原子.value == 1 && settings_.発生_selected == 0 &&
-                           settings_.タイムアタック.value == 0;
+  menu("ノルマ").enabled = settings_.quota_menu_rule();
   menu("オプション").enabled = true;
   menu("二番目").enabled = true;
   enable_results();

@@ -17,6 +17,7 @@ Label caption_label(std::string text, Rect place, double points, Align align = A
 
 メイン::メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir)
     : settings_(settings), ws_(window_system), data_dir_(std::move(data_dir)) {
+  settings_.attach(*this);
   build_labels();
   build_menu();
   落下タイマー.on_tick = [this] { 下(); };
@@ -73,6 +74,7 @@ void メイン::load() {
   last_quota_stage = 30;
   last_molecule_kind = pirukan::last_molecule_kind;
   last_kind_index = std::to_string(last_molecule_kind);
+  設定データ読み込み();
   atom_table = 原子配列読み込み(data_dir_);
   debug_mode = false;
   time_match = false;

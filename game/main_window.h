@@ -88,6 +88,9 @@ class メイン {
   bool goal_armed = true;
   std::string molecule_subname;
   std::uint8_t last_quota_stage = 0;
+  // [1..39]: quota stage n cleared; [0]: the course completed; [40] is
+  // carried along in the settings file.
+  std::array<bool, 41> stage_cleared{};
   std::int32_t last_molecule_kind = 0;
   std::string last_kind_index;  // published to the other windows
   bool ended = false;  // the program has ended
@@ -118,6 +121,11 @@ class メイン {
   void 見せる();
   void enable_results();
   void 終了();
+  void オプション_click();  // opens the settings dialog
+  // The settings file: read at load (throws DataFileError), written at a
+  // confirmed quit (throws DataFileError when it cannot be written).
+  void 設定データ読み込み();
+  void 設定データ書き込み();
   void 得点追加(std::int64_t n);
   void set_energy(std::int64_t e);
   void apply_fall_suppression();  // to 落下タイマー and its display

@@ -53,7 +53,7 @@ void メイン::build_menu() {
   view.add(item("ランキング表示", "ランキング(&R)...", "Ctrl+R"));
 
   MenuItem options = item("", "オプション(&O)");
-  options.add(item("オプション", "設定(&S)...", "Ctrl+O"));
+  options.add(item("オプション", "設定(&S)...", "Ctrl+O")).on_click = [this] { オプション_click(); };
   MenuItem& shine = options.add(item("輝く", "ダイヤモンドは永遠の輝き(&D)", "Ctrl+D"));
   shine.checkable = true;
   shine.checked = true;

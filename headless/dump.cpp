@@ -45,20 +45,22 @@ void add_menus(JsonList& o, const MenuItem& item) {
   }
 }
 
-std::string settings(const 設定& s) {
-  JsonList check1 = json_array();
-  for (const CheckBox& b : s.Check1) check1.add(std::to_string(b.value));
+std::string check_box(const CheckBox& b) {
   return json_object()
-      .add("visible", json_bool(s.visible))
-      .add("enabled", json_bool(s.window_enabled))
-      .add("ダイヤモンド", std::to_string(s.ダイヤモンド.value))
-      .add("タイムアタック", std::to_string(s.タイムアタック.value))
-      .add("指令モード", std::to_string(s.指令モード.value))
-      .add("F原子", std::to_string(s.F原子.value))
-      .add("フッ素", std::to_string(s.フッ素.value))
-      .add("勉強モード", std::to_string(s.勉強モード.value))
-      .add("発生", std::to_string(s.発生_selected))
-      .add("発生_tag", json_string(s.発生_tag))
+      .add("value", std::to_string(b.value))
+      .add("caption", json_string(b.caption))
+      .add("enabled", json_bool(b.enabled))
+      .str();
+}
+
+std::string settings(設定& s) {
+  JsonList o = json_object();
+  o.add("visible", json_bool(s.visible)).add("enabled", json_bool(s.window_enabled));
+  for (auto [name, box] : s.option_boxes()) o.add(name, check_box(*box));
+  JsonList check1 = json_array();
+  for (const CheckBox& b : s.Check1) check1.add(check_box(b));
+  return o.add("発生", std::to_string(s.発生_selected))
+      .add("generation_set", json_string(s.発生_tag))
       .add("Check1", check1.str())
       .str();
 }
@@ -133,6 +135,7 @@ std::string dump_line(Session& s) {
       .add("time_match", json_bool(m.time_match))
       .add("time_left", n(m.time_left))
       .add("caption", json_string(m.caption))
+      .add("enabled", json_bool(m.enabled))
       .add("ended", json_bool(s.ended()))
       .add("time", n(s.clock.now()))
       .add("timers", timers(m))

@@ -19,24 +19,26 @@ struct WindowControls {
 std::map<std::string, WindowControls> windows(Session& s) {
   設定& d = s.settings;
   WindowControls settings{[&d] { return d.visible && d.window_enabled; }, {}, {}, {}};
-  for (const char* name : {"ダイヤモンド", "タイムアタック", "指令モード", "F原子", "フッ素", "勉強モード"}) {
-    CheckBox* box = option_box(d, name);
-    settings.clicks[name] = [box](Words&) -> Step {
-      return [box] {
-        if (box->enabled) set_box(*box, 1 - box->value);
-      };
-    };
-  }
-  settings.clicks["Check1"] = [&d](Words& w) -> Step {
+  const auto toggle = [&d](CheckBox& box) {
+    if (box.enabled) d.set(box, 1 - box.value);
+  };
+  for (auto [name, box] : d.option_boxes())
+    settings.clicks[name] = [box, toggle](Words&) -> Step { return [box, toggle] { toggle(*box); }; };
+  settings.clicks["Check1"] = [&d, toggle](Words& w) -> Step {
     CheckBox& box = d.Check1[w.number("box", 0, last_molecule_kind)];
-    return [&box] {
-      if (box.enabled) set_box(box, 1 - box.value);
-    };
+    return [&box, toggle] { toggle(box); };
   };
   settings.clicks["発生"] = [&d](Words& w) -> Step {
     const int k = int(w.number("option", 0, 4));
-    return [&d, k] { select_generation_set(d, k); };
+    return [&d, k] { d.select(k); };
   };
+  // Back in the main window, which the window system then activates.
+  const auto back_to_main = [&d, &m = s.main] {
+    d.close();
+    m.activate();
+  };
+  settings.clicks["OKButton"] = [back_to_main](Words&) -> Step { return back_to_main; };
+  settings.close = back_to_main;
 
   メイン& m = s.main;
   WindowControls main{[&m] { return m.enabled; }, {}, {}, [&m] { m.close_request(); }};
@@ -71,16 +73,16 @@ Step parse_set(Words& w, Session& s, std::ostream&) {
   if (name == "Check1") {
     CheckBox& box = d.Check1[w.number("box", 0, last_molecule_kind)];
     const int v = int(w.number("value", 0, 1));
-    return [&box, v] { set_box(box, v); };
+    return [&d, &box, v] { d.set(box, v); };
   }
   if (name == "発生") {
     const int k = int(w.number("option", 0, 4));
-    return [&d, k] { select_generation_set(d, k); };
+    return [&d, k] { d.select(k); };
   }
   CheckBox* box = option_box(d, name);
   if (!box) w.fail("no settings control \"" + name + "\"");
   const int v = int(w.number("value", 0, 1));
-  return [box, v] { set_box(*box, v); };
+  return [&d, box, v] { d.set(*box, v); };
 }
 
 Step parse_click(Words& w, Session& s, std::ostream&) { return control_step(w, s, false); }

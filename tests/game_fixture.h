@@ -1,11 +1,12 @@
 #pragma once
-// A main window on the shipped data folder, with a window system that
-// records what the game shows and answers boxes from a queue.
+// A main window on a copy of the shipped data folder, with a window system
+// that records what the game shows and answers boxes from a queue.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "data_folder_copy.h"
 #include "game/main_window.h"
 #include "recording_window_system.h"
 #include "windows/settings_dialog.h"
@@ -16,7 +17,8 @@ class GameTest : public ::testing::Test {
  protected:
   設定 settings;
   RecordingWindowSystem ws;
-  メイン game{settings, ws, PIRUKAN_SOURCE_DIR "/データ"};
+  DataFolderCopy data;
+  メイン game{settings, ws, data.path()};
 
   void SetUp() override { game.load(); }
 

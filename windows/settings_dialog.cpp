@@ -1,6 +1,10 @@
 #include "windows/settings_dialog.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "game/main_window.h"
 
 namespace pirukan {
 namespace {
@@ -12,6 +16,41 @@ constexpr std::array<std::array<int, 14>, 4> box_columns{{
     {50, 43, 42, 44, 45, 46, 38, 39, 48, -1, -1, -1, -1, -1},
 }};
 constexpr std::array<int, 4> box_column_left{240, 1560, 3000, 4560};
+constexpr std::array<int, 4> box_column_width{1260, 1380, 1500, 1515};
+
+// The kinds of each preset set, as ranges; set 4 ("カスタム") has none.
+struct Span {
+  int first, last;
+};
+const std::array<std::vector<Span>, 4> preset_sets{{
+    {{0, 50}},
+    {{0, 5}, {9, 9}, {11, 14}, {16, 23}, {25, 25}, {27, 27}, {29, 29}, {31, 31}, {33, 38},
+     {41, 46}, {48, 48}},
+    {{0, 4}, {10, 10}, {12, 17}, {25, 26}, {37, 37}, {46, 46}},
+    {{11, 22}, {24, 36}, {38, 50}},
+}};
+
+bool in_set(int set, int kind) {
+  for (Span s : preset_sets[set])
+    if (kind >= s.first && kind <= s.last) return true;
+  return false;
+}
+
+// The kinds that need fluorine atoms, greyed while none fall.
+constexpr std::array<int, 7> fluorine_kinds{37, 23, 9, 40, 21, 36, 49};
+
+// Captions written with 弗 (kanji) or フッ (katakana).
+struct Spelling {
+  int kind;
+  const char* kanji;
+  const char* katakana;
+};
+constexpr std::array<Spelling, 6> fluorine_names{{{37, "弗素", "フッ素"},
+                                                  {23, "弗化水素", "フッ化水素"},
+                                                  {9, "弗化塩素", "フッ化塩素"},
+                                                  {40, "弗化シアン", "フッ化シアン"},
+                                                  {21, "弗化酸素", "フッ化酸素"},
+                                                  {49, "次亜弗素酸", "次亜フッ素酸"}}};
 }  // namespace
 
 設定::設定()
@@ -25,7 +64,11 @@ constexpr std::array<int, 4> box_column_left{240, 1560, 3000, 4560};
             {"安定するもの", {1080, 1560, 1395, 255}},
             {"中学生用", {2520, 1560, 1155, 255}},
             {"３つ以上", {3720, 1560, 1035, 255}},
-            {"カスタム", {4800, 1560, 1095, 255}}}} {
+            {"カスタム", {4800, 1560, 1095, 255}}}},
+      OKButton{"OK", {4680, 6120, 1215, 375}} {
+  ラベル.text = "設定";
+  ラベル.place = {360, 120, 1695, 975};
+  ラベル.font = {"MS UI Gothic", 36};
   for (int k = 0; k <= last_molecule_kind; ++k) {
     Check1[k].caption = molecule_catalogue[k].initial_name;
     Check1[k].value = 1;
@@ -33,9 +76,108 @@ constexpr std::array<int, 4> box_column_left{240, 1560, 3000, 4560};
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 14; ++r)
       if (int k = box_columns[c][r]; k >= 0)
-        Check1[k].place = {box_column_left[c], 2040 + 360 * r, 1335, 255};
+        Check1[k].place = {box_column_left[c], 2040 + 360 * r, box_column_width[c], 255};
+}
+
+std::array<std::pair<const char*, CheckBox*>, 6> 設定::option_boxes() {
+  return {{{"ダイヤモンド", &ダイヤモンド},
+           {"タイムアタック", &タイムアタック},
+           {"指令モード", &指令モード},
+           {"F原子", &F原子},
+           {"フッ素", &フッ素},
+           {"勉強モード", &勉強モード}}};
 }
 
 int 設定::generation_set() const { return std::atoi(発生_tag.c_str()); }
+
+bool 設定::quota_menu_rule() const {
+  return F原子.value == 1 && 発生_selected == 0 && タイムアタック.value == 0;
+}
+
+メイン& 設定::main() {
+  if (!main_) throw std::logic_error("the settings dialog has no main window");
+  return *main_;
+}
+
+void 設定::set(CheckBox& box, int value) {
+  if (box.value == value) return;
+  box.value = value;
+  if (&box == &ダイヤモンド) ダイヤモンド_click();
+  else if (&box == &タイムアタック) タイムアタック_click();
+  else if (&box == &指令モード) 指令モード_click();
+  else if (&box == &F原子) F原子_click();
+  else if (&box == &フッ素) フッ素_click();
+  else if (&box >= Check1.data() && &box < Check1.data() + Check1.size()) Check1_click();
+  // 勉強モード has no handler: the resolution reads it when it runs.
+}
+
+void 設定::select(int k) {
+  発生_selected = k;
+  発生_click(k);
+}
+
+void 設定::発生_click(int k) {
+  発生_tag = std::to_string(k);
+  main().menu("ノルマ").enabled = F原子.value == 1 && 発生_selected == 0;
+  Check1[kind::クロラミン類].caption = k == 1 ? "塩化窒素" : "クロラミン類";
+  if (k == 4) return;  // カスタム keeps the boxes as they are
+  applying_preset = true;
+  for (int i = 0; i <= last_molecule_kind; ++i) z(i, in_set(k, i) ? 1 : 0);
+  apply_quota_menu_rule();
+  applying_preset = false;
+}
+
+void 設定::Check1_click() {
+  if (!applying_preset) select(4);
+}
+
+void 設定::F原子_click() {
+  for (int k : fluorine_kinds) Check1[k].enabled = F原子.value == 1;
+  apply_quota_menu_rule();
+}
+
+void 設定::タイムアタック_click() {
+  メイン& m = main();
+  // A flip, not a copy of the box: the label follows the box only from the
+  // initial state, where both are off.
+  m.残り時間表示.visible = !m.残り時間表示.visible;
+  m.残り時間表示.text = "残り60秒";
+  m.caption = タイムアタック.value == 1 ? "タイムマッチ" : program_title;
+  apply_quota_menu_rule();
+}
+
+void 設定::指令モード_click() {
+  メイン& m = main();
+  m.指令表示.visible = 指令モード.value == 1;
+  m.menu("ノルマ").enabled = 指令モード.value == 1;
+}
+
+void 設定::フッ素_click() {
+  const bool kanji = フッ素.value == 1;
+  フッ素.caption = kanji ? "弗素を漢字表記" : "フッ素を漢字表記";
+  F原子.caption = kanji ? "弗素原子を落とす" : "フッ素原子を落とす";
+  for (const Spelling& s : fluorine_names) Check1[s.kind].caption = kanji ? s.kanji : s.katakana;
+}
+
+void 設定::ダイヤモンド_click() {
+  メイン& m = main();
+  MenuItem& shine = m.menu("輝く");
+  shine.checked = ダイヤモンド.value == 1;
+  m.ダイヤの輝き.set_running(shine.checked);
+  for (Label& l : m.board.Label1)
+    if (l.text == diamond) l.colour = black;
+}
+
+void 設定::apply_quota_menu_rule() { main().menu("ノルマ").enabled = quota_menu_rule(); }
+
+void 設定::activate() {
+  // The menu item 輝く switches the same state while the dialog is away.
+  set(ダイヤモンド, main().menu("輝く").checked ? 1 : 0);
+}
+
+void 設定::close() {
+  main().enabled = true;
+  visible = false;
+}
 
 }  // namespace pirukan

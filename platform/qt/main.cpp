@@ -10,6 +10,7 @@
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/main_view.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/settings_view.h"
 #include "windows/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   }
 
   pirukan::qt::MainView view(game);
+  pirukan::qt::SettingsView settings_view(settings, view);
   window_system.before_modal = [&view] { view.sync(); };
   pirukan::qt::exit_after_first_paint(*view.centralWidget());
   view.show_centred();

@@ -12,6 +12,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/main_view.h"
 #include "platform/qt/twips.h"
+#include "tests/data_folder_copy.h"
 #include "tests/qt/offscreen.h"
 #include "tests/recording_window_system.h"
 #include "windows/settings_dialog.h"
@@ -41,7 +42,8 @@ class MainWindowTest : public QObject {
   struct Window {
     設定 settings;
     ScriptedWindowSystem ws;
-    メイン game{settings, ws, PIRUKAN_SOURCE_DIR "/データ"};
+    testing::DataFolderCopy data;
+    メイン game{settings, ws, data.path()};
     std::unique_ptr<MainView> view;
   };
   std::unique_ptr<Window> w_;

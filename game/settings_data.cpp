@@ -1,0 +1,53 @@
+// The settings file between runs: read into the settings dialog's controls
+// (their handlers run as for a player, so the order below is behaviour) and
+// written from them at a confirmed quit.
+#include "datafiles/atomic_write.h"
+#include "datafiles/field_reader.h"
+#include "datafiles/settings_file.h"
+#include "game/main_window.h"
+
+namespace pirukan {
+namespace {
+// The stage menus by tens: the item of stage n is item n of group n / 10.
+constexpr std::array<const char*, 4> stage_menus{"変更あ", "変更い", "変更う", "変更え"};
+}  // namespace
+
+void メイン::設定データ読み込み() {
+  FieldReader in = FieldReader::open(data_dir_ / settings_file_name);
+  const SettingsRecord r = read_settings(in);  // whole and checked before anything changes
+
+  colour_scheme = r.colour_scheme;  // applied at the end of the load
+  設定& s = settings_;
+  s.set(s.ダイヤモンド, r.diamond);
+  s.set(s.タイムアタック, r.time_match);
+  s.set(s.指令モード, r.command_mode);
+  s.set(s.F原子, r.fluorine_atoms);
+  s.set(s.フッ素, r.kanji.value_or(0));
+  s.select(r.generation_set);
+  // Older files stop at kind 45: the later kinds keep what the set gave them.
+  for (std::size_t k = 0; k < r.custom_molecules.size(); ++k) s.z(int(k), r.custom_molecules[k]);
+  stage_cleared = r.stage_cleared;
+  for (int n = 1; n <= 39; ++n) menu(stage_menus[n / 10], n).checked = stage_cleared[n];
+  if (r.study_mode) s.set(s.勉強モード, *r.study_mode);
+  // The command rule has the last word on ノルマ, except in the oldest layout.
+  if (!r.oldest_layout()) menu("ノルマ").enabled = s.指令モード.value == 1;
+}
+
+void メイン::設定データ書き込み() {
+  const 設定& s = settings_;
+  SettingsRecord r;
+  r.colour_scheme = colour_scheme;
+  r.diamond = s.ダイヤモンド.value;
+  r.time_match = s.タイムアタック.value;
+  r.command_mode = s.指令モード.value;
+  r.fluorine_atoms = s.F原子.value;
+  r.generation_set = s.generation_set();
+  r.kanji = s.フッ素.value;
+  if (r.generation_set == 4)
+    for (const CheckBox& box : s.Check1) r.custom_molecules.push_back(box.value);
+  r.stage_cleared = stage_cleared;
+  r.study_mode = s.勉強モード.value;
+  write_data_file(data_dir_ / settings_file_name, settings_lines(r));
+}
+
+}  // namespace pirukan

@@ -1,0 +1,28 @@
+#pragma once
+// Plain models of the dialog controls the secondary windows show: check
+// boxes, option buttons and command buttons. The window-system layer draws
+// them; what a change means is the owning window's business.
+#include <string>
+
+#include "board/label.h"
+
+namespace pirukan {
+
+struct CheckBox {
+  std::string caption;
+  int value = 0;  // 0 unchecked, 1 checked
+  bool enabled = true;
+  Rect place;
+};
+
+struct OptionButton {
+  std::string caption;
+  Rect place;
+};
+
+struct CommandButton {
+  std::string caption;
+  Rect place;
+};
+
+}  // namespace pirukan
