@@ -22,7 +22,8 @@ std::string_view debug_atom(int key) {
   }
 }
 
-// Rewrites every label in `labels` whose text is one of `from` to `to`.
+// Turns every atom of `from` into `to` on the board and in the falling
+// atom, in label order, and in the waiting pieces only when asked.
 void sweep(Board& board, std::initializer_list<std::string_view> from, std::string_view to,
            bool waiting_pieces_too) {
   for (int i = 0; i < label_count; ++i) {

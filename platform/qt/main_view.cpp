@@ -107,7 +107,8 @@ bool MainView::event(QEvent* e) {
       came_from_elsewhere_ = true;
       forward([this] { game_.deactivate(); });
     }
-  } else if (e->type() == QEvent::WindowActivate && (came_from_secondary_ || came_from_elsewhere_)) {
+  } else if (e->type() == QEvent::WindowActivate &&
+             (came_from_secondary_ || came_from_elsewhere_)) {
     came_from_secondary_ = false;
     came_from_elsewhere_ = false;
     forward([this] { game_.activate(); });
