@@ -93,6 +93,7 @@ TEST_F(CommandMode, GoalTextsByType) {
       {3, kind::水素核融合, "面7：水素核融合を起こすべし。"},
       {0, 0, "unchanged"},
       {4, 0, "unchanged"},
+      {3, 60, "unchanged"},  // no such kind
   };
   game.quota_mode = true;
   game.goal_number = 7;
