@@ -69,7 +69,8 @@ void メイン::release_next_atom() {
   場所変換(3, 8);
   temp_move(falling_atom, fall_left, fall_top);
   falling_active = true;
-  if (enabled) {
+  // Behind a secondary window or another program the activation starts them.
+  if (enabled && window_active) {
     落下タイマー.start();
     カウントタイマー.start();
   }

@@ -90,8 +90,16 @@ void メイン::load() {
 }
 
 void メイン::activate() {
+  window_active = true;
   落下タイマー.set_running(falling_active);
   カウントタイマー.set_running(falling_active);
+}
+
+void メイン::deactivate() {
+  // falling_active stays as it is, so the activation resumes the fall.
+  window_active = false;
+  落下タイマー.stop();
+  カウントタイマー.stop();
 }
 
 void メイン::close_request() { 終了(); }

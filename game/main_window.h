@@ -25,7 +25,13 @@ namespace pirukan {
 // Virtual key codes and the modifier mask of a key-down.
 namespace vk {
 inline constexpr int enter = 13, pause = 19, escape = 27, left = 37, right = 39, down = 40;
+inline constexpr int p = 80, q = 81;
+inline constexpr int f4 = 115, f5 = 116, f6 = 117, f7 = 118, f8 = 119, f9 = 120, f11 = 122,
+                     f12 = 123;
+inline constexpr int keypad_0 = 96, keypad_9 = 105;
 inline constexpr int shift = 1, ctrl = 2, alt = 4;
+// The hidden debug switch: Ctrl+Shift+F11, exactly these modifiers.
+inline constexpr int debug_key = f11, debug_mask = shift | ctrl;
 }  // namespace vk
 
 class メイン {
@@ -37,6 +43,9 @@ class メイン {
   // ---- events from the window system ----
   void load();  // throws DataFileError when a data file cannot be read
   void activate();
+  // The keyboard focus went to another program: the game waits for the
+  // window's next activation, as it does behind a secondary window.
+  void deactivate();
   void close_request();
   void key_down(int key, int mask);
 
@@ -86,6 +95,7 @@ class メイン {
   bool quota_mode = false;
   std::uint8_t goal_type = 0, goal_target = 0, goal_number = 0;
   bool goal_armed = true;
+  bool window_active = true;  // false while another program has the focus
   std::string molecule_subname;
   std::uint8_t last_quota_stage = 0;
   // [1..39]: quota stage n cleared; [0]: the course completed; [40] is
@@ -114,6 +124,8 @@ class メイン {
   void sparkle();          // a ダイヤの輝き tick
   void clock_tick();       // a カウントタイマー tick
   void 輝く_click();
+  void 指令発動();  // issue the goal: the stage's, or a new order
+  void 指令達成();  // the goal is met
   void ゲームオーバー();
   // The end of a normal game: the ranking check, the results, and the
   // ranking window's way to them.
@@ -143,6 +155,15 @@ class メイン {
   void build_labels();
   void build_menu();
   void release_next_atom();
+  bool run_key(int key, int mask);  // false: refused by its condition
+  bool convert(int key);            // F4..F12
+  void toggle_pause();
+  void toggle_debug_mode();
+  void time_up();
+  void draw_order();
+  void show_goal(const std::string& word);
+  bool orderable(int kind) const;  // its box is checked and enabled
+  void order_met();
   void move_sideways(int step);  // +1 right, -1 left
   void show_score();
   std::string kind_message(int kind) const;

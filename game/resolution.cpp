@@ -22,7 +22,12 @@ void メイン::resolution_pass() {
   if (molecule_found) return;
   Timer2.set_interval(1);
   release_next_atom();
-  if (next_free_row[3] == 9) ゲームオーバー();
+  // A game that has just ended meets no more goals: its score has been
+  // ranked already.
+  if (next_free_row[3] == 9)
+    ゲームオーバー();
+  else if (goal_type == 2 && goal_target < chain_count)
+    指令達成();
 }
 
 void メイン::詰める() {
@@ -46,6 +51,7 @@ void メイン::詰める() {
       得点追加(1000LL * (chain_count - 1) * (chain_count - 1));
       発生物質表示.text = "全消し！！";
       ++board_clears;
+      if (goal_type == 1) 指令達成();
     }
   }
 }

@@ -27,6 +27,7 @@ void メイン::start() {
   goal_number = 0;
   goal_armed = true;
   quota_mode = false;
+  指令発動();
   fall_step = 0;
   場所変換(3, 8);
   temp_move(falling_atom, fall_left, fall_top);

@@ -13,9 +13,9 @@ constexpr std::int64_t most_ticks = 100000;
 int key_code(Words& w) {
   static const std::map<std::string, int> names = [] {
     std::map<std::string, int> m{{"Enter", 13}, {"Pause", 19}, {"Esc", 27}, {"Left", 37},
-                                 {"Right", 39}, {"Down", 40},  {"F12", 123}};
+                                 {"Right", 39}, {"Down", 40}};
     for (char c : std::string("CDFHKLNOPQS")) m[std::string(1, c)] = c;
-    for (int f = 4; f <= 9; ++f) m["F" + std::to_string(f)] = 111 + f;
+    for (int f = 4; f <= 12; ++f) m["F" + std::to_string(f)] = 111 + f;
     for (int d = 0; d <= 9; ++d) m["Num" + std::to_string(d)] = 96 + d;
     return m;
   }();

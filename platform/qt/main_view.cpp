@@ -97,14 +97,20 @@ void MainView::mark_secondary(QWidget& window) { window.setProperty("pirukanSeco
 
 bool MainView::event(QEvent* e) {
   // Activation restarts the fall, so it is the game's event only when the
-  // player comes back from one of the game's own windows: not from a message
-  // box (its asker has already set the timers as they must be) and not from
-  // another program.
+  // player comes back from one of the game's own windows or from another
+  // program: not from a message box (its asker has already set the timers as
+  // they must be). Losing the focus to another program holds the fall.
   if (e->type() == QEvent::WindowDeactivate) {
     const QWidget* next = QApplication::activeWindow();
     came_from_secondary_ = next && next->property("pirukanSecondary").toBool();
-  } else if (e->type() == QEvent::WindowActivate && came_from_secondary_) {
+    if (!next) {
+      came_from_elsewhere_ = true;
+      forward([this] { game_.deactivate(); });
+    }
+  } else if (e->type() == QEvent::WindowActivate &&
+             (came_from_secondary_ || came_from_elsewhere_)) {
     came_from_secondary_ = false;
+    came_from_elsewhere_ = false;
     forward([this] { game_.activate(); });
   }
   return QMainWindow::event(e);

@@ -57,6 +57,7 @@ class MainView : public QMainWindow {
   TimerDriver timers_;
   std::string caption_shown_;
   bool came_from_secondary_ = false;
+  bool came_from_elsewhere_ = false;  // the focus went to another program
   bool enabled_shown_ = true;
 };
 
