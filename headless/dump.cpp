@@ -84,6 +84,18 @@ std::string boxes(HeadlessWindowSystem& ws) {
   return a.str();
 }
 
+// null while the about box does not exist.
+std::string about(const メイン& m) {
+  if (!m.about_box) return "null";
+  const frmAbout& a = *m.about_box;
+  return json_object()
+      .add("visible", json_bool(a.visible))
+      .add("caption", json_string(a.caption))
+      .add("lblTitle", json_string(a.lblTitle.text))
+      .add("lblVersion", json_string(a.lblVersion.text))
+      .str();
+}
+
 std::string help(HeadlessWindowSystem& ws) {
   JsonList a = json_array();
   for (const auto& h : ws.take_help())
@@ -133,6 +145,7 @@ std::string dump_line(Session& s) {
       .add("time_match", json_bool(m.time_match))
       .add("time_left", n(m.time_left))
       .add("caption", json_string(m.caption))
+      .add("enabled", json_bool(m.enabled))
       .add("ended", json_bool(s.ended()))
       .add("time", n(s.clock.now()))
       .add("timers", timers(m))
@@ -142,6 +155,7 @@ std::string dump_line(Session& s) {
       .add("displays", displays(m))
       .add("menus", menus.str())
       .add("settings", settings(s.settings))
+      .add("about", about(m))
       .str();
 }
 
