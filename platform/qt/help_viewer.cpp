@@ -1,6 +1,7 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QFileInfo>
+#include <QScreen>
 #include <QUrl>
 
 #include "platform/qt/qt_window_system.h"
@@ -17,6 +18,11 @@ HelpViewer::HelpViewer() {
 
 void HelpViewer::open(const QString& html_file) {
   setSource(QUrl::fromLocalFile(html_file));
+  if (!isVisible()) {
+    QRect frame({}, size());
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+  }
   show();
   raise();
   activateWindow();
