@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "molecules/catalogue.h"
 
@@ -43,6 +44,17 @@ std::string figure_html(std::string_view figure) {
   return html + "</table>";
 }
 
+// The catalogue's note of the atoms, in the help's language.
+std::string atoms_text(std::string_view atoms) {
+  std::string text(atoms);
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{" with ", "と"},
+                                 {" and ", "、"}, {"4 of ", "4個の"}}) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from))
+      text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 std::string molecule_table() {
   std::string html =
       "<table class=\"mol\">\n<tr><th>番号</th><th>名前</th><th>できる形（一例）</th>"
@@ -52,7 +64,7 @@ std::string molecule_table() {
     const int drop = m.suppression_drop;
     html += "<tr><td>" + std::to_string(k) + "</td><td>" + std::string(m.initial_name) +
             (m.fluorine ? "（弗素）" : "") + "</td><td>" + figure_html(figures[k]) + "</td><td>" +
-            std::string(m.atoms) + "（" + std::to_string(m.cells) + "個）</td><td>" +
+            atoms_text(m.atoms) + "（" + std::to_string(m.cells) + "個）</td><td>" +
             std::to_string(m.molecule_bonus) + "</td><td>" +
             (drop > 0 ? "−" + std::to_string(drop) : drop < 0 ? "＋" + std::to_string(-drop) : "±0") +
             "</td></tr>\n";
