@@ -24,6 +24,7 @@ enum class Align { left, centre, right };
 struct Font {
   std::string family = "ＭＳ Ｐゴシック";
   double points = 9;
+  bool bold = false;
   friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/seam.h"
 #include "platform/timer.h"
+#include "windows/about_box.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan {
@@ -58,6 +60,7 @@ class メイン {
   Label 発生物質表示, Label5, 指令表示, 残り時間表示, 連鎖数表示, Label7, Label4, エネルギー,
       Label9, 落下抑制度表示, Label2, 得点表示, Label3;
   MenuItem menu_bar;
+  std::optional<frmAbout> about_box;  // from its first opening to a close request
   Timer 落下タイマー{"落下タイマー", 1000, false};
   Timer Timer2{"Timer2", 1, false};
   Timer Timer3{"Timer3", 1, false};
@@ -138,6 +141,8 @@ class メイン {
   // confirmed quit (throws DataFileError when it cannot be written).
   void 設定データ読み込み();
   void 設定データ書き込み();
+  void about_click();      // the menu item about: the about box, the game paused
+  void close_about_box();  // the about box's close request: closed as by OK, destroyed
   void 得点追加(std::int64_t n);
   void set_energy(std::int64_t e);
   void apply_fall_suppression();  // to 落下タイマー and its display

@@ -64,7 +64,7 @@ void メイン::build_menu() {
     ws_.open_help("Pirukan.hlp");
   };
   help.add(separator());
-  help.add(item("about", "バージョン情報(&A)...", "F3"));
+  help.add(item("about", "バージョン情報(&A)...", "F3")).on_click = [this] { about_click(); };
 
   for (MenuItem* m : {&game, &stages, &colours, &view, &options, &help}) menu_bar.add(std::move(*m));
 }

@@ -86,6 +86,18 @@ std::string boxes(HeadlessWindowSystem& ws) {
   return a.str();
 }
 
+// null while the about box does not exist.
+std::string about(const メイン& m) {
+  if (!m.about_box) return "null";
+  const frmAbout& a = *m.about_box;
+  return json_object()
+      .add("visible", json_bool(a.visible))
+      .add("caption", json_string(a.caption))
+      .add("lblTitle", json_string(a.lblTitle.text))
+      .add("lblVersion", json_string(a.lblVersion.text))
+      .str();
+}
+
 std::string help(HeadlessWindowSystem& ws) {
   JsonList a = json_array();
   for (const auto& h : ws.take_help())
@@ -145,6 +157,7 @@ std::string dump_line(Session& s) {
       .add("displays", displays(m))
       .add("menus", menus.str())
       .add("settings", settings(s.settings))
+      .add("about", about(m))
       .str();
 }
 

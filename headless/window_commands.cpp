@@ -42,7 +42,22 @@ std::map<std::string, WindowControls> windows(Session& s) {
 
   メイン& m = s.main;
   WindowControls main{[&m] { return m.enabled; }, {}, {}, [&m] { m.close_request(); }};
-  return {{"設定", std::move(settings)}, {"メイン", std::move(main)}};
+  // Once the about box has gone, the main window is the active one again.
+  WindowControls about{[&m] { return m.about_box && m.about_box->visible; }, {}, {},
+                       [&m] {
+                         m.close_about_box();
+                         m.activate();
+                       }};
+  about.clicks["cmdOK"] = [&m](Words&) -> Step {
+    return [&m] {
+      m.about_box->cmdOK_click();
+      m.activate();
+    };
+  };
+  about.clicks["cmdSysInfo"] = [&m](Words&) -> Step {
+    return [&m] { m.about_box->cmdSysInfo_click(); };
+  };
+  return {{"設定", std::move(settings)}, {"メイン", std::move(main)}, {"frmAbout", std::move(about)}};
 }
 
 WindowControls& window(Words& w, std::map<std::string, WindowControls>& all) {

@@ -37,6 +37,8 @@ class HeadlessWindowSystem : public WindowSystem {
   Answer ask(const MessageBox& box) override;
   void play_sound(const std::string& path) override { sounds_.push_back(path); }
   bool open_help(const std::string& file) override;
+  // Scripts run on a desktop without a system-information program.
+  bool start_system_information() override { return false; }
   // The game sleeps here, so no tick comes meanwhile; virtual time does not
   // move, as the program ends right after the only wait it makes.
   void wait(int) override {}

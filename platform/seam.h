@@ -29,6 +29,9 @@ class WindowSystem {
   virtual void play_sound(const std::string& path) = 0;
   // Opens the help file; false when there is none.
   virtual bool open_help(const std::string& file) = 0;
+  // Starts the desktop's system-information program, not waiting for it;
+  // false when there is none.
+  virtual bool start_system_information() = 0;
   // Lets ms milliseconds pass before the next step (the quit sound's tail).
   virtual void wait(int ms) = 0;
   // Ends the program at once: no further window events run.

@@ -25,6 +25,12 @@ class RecordingWindowSystem : public WindowSystem {
   }
   void play_sound(const std::string& path) override { sounds.push_back(path); }
   bool open_help(const std::string&) override { return false; }
+  bool system_information = false;  // whether the desktop has the program
+  int system_information_starts = 0;
+  bool start_system_information() override {
+    if (system_information) ++system_information_starts;
+    return system_information;
+  }
   void wait(int) override {}
   void end_program() override { ended = true; }
   unsigned long long random_seed() override { return 12345; }

@@ -21,6 +21,9 @@ constexpr Substitute substitutes[] = {
     {"ＪＳ明朝", "IPAMincho", false},
     {"ＤＦ行書体", "AoyagiKouzanFontT", true},
     {"HG丸ｺﾞｼｯｸM-PRO", "MotoyaLMaru", false},
+    {"TT-JTCナミキPOP-M", "MotoyaLMaru", false},
+    {"TT-JTCナミキPOP-MP", "MotoyaLMaru", false},
+    {"Times New Roman", "IPAPMincho", false},
 };
 constexpr char16_t fullwidth_first = u'！', fullwidth_last = u'～';
 constexpr char16_t fullwidth_offset = u'！' - u'!';

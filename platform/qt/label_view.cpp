@@ -41,6 +41,7 @@ void LabelView::apply(const Label& m) {
   if (first || m.font != shown_->font) {
     QFont f(designed_font(m.font.family));
     f.setPointSizeF(m.font.points);
+    f.setBold(m.font.bold);
     // Unhinted outlines keep the designed proportions, and running the
     // fonts' hinting programs was a tenth of drawing the first window.
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -1,42 +1,80 @@
-// Pirukan: the game program. Reads the data files beside the program, shows
-// the main window and runs it until the player quits.
+// Pirukan: the game program. Shows the title window; a key or click there
+// brings the main window, which reads the data files beside the program and
+// runs until the player quits.
 #include <QApplication>
 #include <QMessageBox>
 #include <filesystem>
+#include <memory>
 
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
+#include "platform/qt/about_view.h"
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/main_view.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/settings_view.h"
+#include "platform/qt/single_instance.h"
+#include "platform/qt/title_view.h"
 #include "windows/settings_dialog.h"
+#include "windows/title_window.h"
+
+namespace {
+using namespace pirukan;
+
+// The windows that live from the main window's first showing to the end.
+struct MainWindows {
+  MainWindows(メイン& game, 設定& settings, qt::QtWindowSystem& window_system)
+      : view(game), settings_view(settings, view), about(view, game) {
+    window_system.before_modal = [this] { view.sync(); };
+    view.show_centred();
+  }
+  qt::MainView view;
+  qt::SettingsView settings_view;
+  qt::AboutView about;
+};
+
+// The main window's load; a data file that cannot be read ends the program.
+bool load(メイン& game) {
+  try {
+    game.load();
+    return true;
+  } catch (const DataFileError& e) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(program_title), QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pirukan"));
-  pirukan::qt::use_japanese_ui(app);
+  // A second copy ends here, before any window or sound.
+  const qt::SingleInstance instance(qt::instance_lock_file());
+  if (!instance.first()) return 0;
+  qt::use_japanese_ui(app);
+  // The title hides before the main window shows; the game ends only by
+  // quitting.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   // The data files live beside the program, whatever the current directory.
   const std::filesystem::path data_dir =
-      std::filesystem::path(QApplication::applicationDirPath().toStdString()) /
-      pirukan::data_folder_name;
-  pirukan::設定 settings;
-  pirukan::qt::QtWindowSystem window_system;
-  pirukan::メイン game(settings, window_system, data_dir);
-  try {
-    game.load();
-  } catch (const pirukan::DataFileError& e) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(pirukan::program_title),
-                          QString::fromUtf8(e.what()));
-    return 1;
-  }
+      std::filesystem::path(QApplication::applicationDirPath().toStdString()) / data_folder_name;
+  qt::QtWindowSystem window_system;
+  設定 settings;  // the settings dialog, hidden until it is opened
+  メイン game(settings, window_system, data_dir);
 
-  pirukan::qt::MainView view(game);
-  pirukan::qt::SettingsView settings_view(settings, view);
-  window_system.before_modal = [&view] { view.sync(); };
-  pirukan::qt::exit_after_first_paint(*view.centralWidget());
-  view.show_centred();
+  タイトル title;
+  title.load(window_system, game.game_random());
+  std::unique_ptr<MainWindows> main_windows;
+  qt::TitleView title_view(title, [&] {
+    if (!load(game)) {
+      QCoreApplication::exit(1);
+      return;
+    }
+    main_windows = std::make_unique<MainWindows>(game, settings, window_system);
+  });
+  qt::exit_after_first_paint(title_view);
+  title_view.show_centred();
   return QApplication::exec();
 }

@@ -1,12 +1,12 @@
 #include "platform/qt/qt_window_system.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
-#include <QUrl>
 #include <chrono>
+
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/system_information.h"
 
 namespace pirukan::qt {
 namespace {
@@ -48,11 +48,18 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
 
 void QtWindowSystem::play_sound(const std::string& path) { sounds_.play(local_path(path)); }
 
+QtWindowSystem::QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() = default;
+
 bool QtWindowSystem::open_help(const std::string& file) {
-  const QFileInfo help(local_path(file));
-  if (!help.isFile()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+  const QString document = help_document(file);
+  if (document.isEmpty()) return false;
+  if (!help_) help_ = std::make_unique<HelpViewer>();
+  help_->open(document);
+  return true;
 }
+
+bool QtWindowSystem::start_system_information() { return qt::start_system_information(); }
 
 void QtWindowSystem::wait(int ms) { QThread::msleep(ms); }
 

@@ -11,18 +11,25 @@ namespace pirukan::qt {
 namespace {
 class SoundEffects : public SoundOutput {
  public:
+  void load(const QString& file) override { effect(file); }
+
   void play(const QString& file) override {
-    auto& effect = effects_[file];
-    if (!effect) {  // decoded once, on the file's first play
-      effect = std::make_unique<QSoundEffect>();
-      effect->setSource(QUrl::fromLocalFile(file));
-    }
+    QSoundEffect& next = effect(file);
     if (current_) current_->stop();
-    current_ = effect.get();
-    effect->play();
+    current_ = &next;
+    next.play();
   }
 
  private:
+  QSoundEffect& effect(const QString& file) {
+    auto& e = effects_[file];
+    if (!e) {
+      e = std::make_unique<QSoundEffect>();
+      e->setSource(QUrl::fromLocalFile(file));  // decoded in the background
+    }
+    return *e;
+  }
+
   std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
   QSoundEffect* current_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The sound back end, kept in the module pirukan_sound beside the program.
 // Qt's audio library and the many libraries under it load only when the
-// first sound plays, not at every start.
+// first sound is asked for, and then off the window thread.
 #include <QString>
 
 namespace pirukan::qt {
@@ -9,6 +9,8 @@ namespace pirukan::qt {
 class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
+  // Decodes an existing WAV file ahead, so its first play starts at once.
+  virtual void load(const QString& absolute_file) = 0;
   // Starts an existing WAV file, ending the sound before it.
   virtual void play(const QString& absolute_file) = 0;
 };

@@ -1,8 +1,13 @@
 #pragma once
-// Plays the game's WAV files, one at a time. The back end is loaded on the
-// first sound that exists, so start-up touches nothing of the audio system.
+// Plays the game's WAV files, one at a time. The back end is loaded on a
+// worker thread when the first sound is asked for, so neither start-up nor
+// the first sound waits for the audio libraries; the newest sound asked for
+// meanwhile plays as soon as it is there.
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/qt/sound_output.h"
 
@@ -10,13 +15,36 @@ namespace pirukan::qt {
 
 class SoundPlayer {
  public:
-  // A file that does not exist plays nothing; without the back end module
-  // nothing plays either.
+  // Makes the back end on the window thread; empty when there is none.
+  using MakeOutput = std::function<std::unique_ptr<SoundOutput>()>;
+  // Runs on the worker thread.
+  using LoadBackend = std::function<MakeOutput()>;
+
+  // The module pirukan_sound beside the program.
+  SoundPlayer();
+  explicit SoundPlayer(LoadBackend load);
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // A file that does not exist plays nothing; without a back end nothing
+  // plays either.
   void play(const QString& file);
+  // The back end has been looked for (whether or not one was found).
+  bool settled() const { return settled_; }
 
  private:
+  void backend_loaded(const MakeOutput& make);
+
+  LoadBackend load_;
+  QObject context_;  // queued calls from the worker die with the player
+  std::thread loader_;
   std::unique_ptr<SoundOutput> output_;
-  bool tried_loading_ = false;
+  bool settled_ = false;
+  QString pending_;  // the newest sound asked for while the back end loads
 };
+
+// Loads the sound module at `path` (without suffix).
+SoundPlayer::LoadBackend module_backend(QString path);
 
 }  // namespace pirukan::qt

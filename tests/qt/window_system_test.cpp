@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <functional>
 
@@ -27,6 +29,12 @@ void when_box_opens(std::function<void(QMessageBox&)> answer) {
     }
   });
   poll->start(10);
+}
+QList<QTextBrowser*> visible_help() {
+  QList<QTextBrowser*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) shown << b;
+  return shown;
 }
 }  // namespace
 
@@ -78,6 +86,48 @@ class WindowSystemTest : public QObject {
     QtWindowSystem ws;
     ws.play_sound("効果音\\無い音.wav");
     QVERIFY(!ws.open_help("無いヘルプ.hlp"));
+  }
+
+  void help_file_stands_for_the_html_beside_it_in_the_current_folder() {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QtWindowSystem ws;
+    QVERIFY(!ws.open_help("Pirukan.hlp"));
+    QVERIFY(visible_help().isEmpty());  // nothing shown for a missing file
+
+    QFile html(dir.filePath("Pirukan.html"));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<html><head><title>ヘルプ</title></head><body>遊び方</body></html>");
+    html.close();
+    QVERIFY(ws.open_help("Pirukan.hlp"));
+    QDir::setCurrent(before);
+    const auto shown = visible_help();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0]->windowTitle(), QString("ヘルプ"));
+    QVERIFY(shown[0]->toPlainText().contains("遊び方"));
+  }
+
+  void system_information_program_is_started_when_installed() {
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    QtWindowSystem ws;
+    QVERIFY(!ws.start_system_information());
+
+    const QString marker = bin.filePath("started");
+    QFile program(bin.filePath("hardinfo"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write(("#!/bin/sh\necho \"$#\" > '" + marker + "'\n").toUtf8());
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool started = ws.start_system_information();
+    qputenv("PATH", path);
+    QVERIFY(started);
+    QTRY_VERIFY(QFileInfo(marker).size() > 0);
+    QFile args(marker);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(args.readAll().trimmed(), QByteArray("0"));  // no arguments
   }
 
   void game_paths_use_backslashes() {

@@ -1,0 +1,20 @@
+#pragma once
+// The game's help viewer: a window that shows an HTML help document, kept
+// for the rest of the run once opened.
+#include <QString>
+#include <QTextBrowser>
+
+namespace pirukan::qt {
+
+class HelpViewer : public QTextBrowser {
+ public:
+  HelpViewer();
+  // Shows the document and brings the window to the front.
+  void open(const QString& html_file);
+};
+
+// The HTML document that stands for a help file the game names ("X.hlp" is
+// "X.html"), relative to the current directory; empty when there is none.
+QString help_document(const std::string& game_file);
+
+}  // namespace pirukan::qt

@@ -1,0 +1,42 @@
+#pragma once
+// The about box frmAbout: the program's title and version, and a button
+// that starts the desktop's system-information program. The main window
+// opens it (and is disabled meanwhile); OK hides it, a close request
+// destroys it (see メイン::close_about_box).
+#include <string>
+
+#include "board/label.h"
+#include "platform/seam.h"
+
+namespace pirukan {
+
+class メイン;
+
+class frmAbout {
+ public:
+  struct Button {
+    std::string caption;
+    Rect place;
+  };
+
+  // The window's creation: caption, title and version.
+  frmAbout(メイン& main, WindowSystem& ws);
+
+  static constexpr Rect client_area{0, 0, 6240, 1740};
+  static constexpr Rect picIcon{240, 240, 540, 540};
+  std::string caption;
+  Label lblTitle, lblVersion, 著作権, 名前;
+  Button cmdOK{"OK", {1320, 1320, 1380, 345}};  // Enter and Esc press it
+  Button cmdSysInfo{"ｼｽﾃﾑ情報(&S)...", {3480, 1320, 1380, 345}};
+  bool visible = false;
+
+  void activate();  // shown or brought to the front
+  void cmdOK_click();
+  void cmdSysInfo_click();
+
+ private:
+  メイン& main_;
+  WindowSystem& ws_;
+};
+
+}  // namespace pirukan
