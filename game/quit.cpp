@@ -14,6 +14,7 @@ void メイン::終了() {
   if (a == Answer::yes) {
     ws_.play_sound(2 * game_random_.next() <= 1 ? "効果音\\終了音.WAV" : "効果音\\終了音２.WAV");
     ws_.wait(500);
+    書き込み(data_dir_, ranking_table);  // throws DataFileError
     ended = true;
     ws_.end_program();
     return;
