@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "headless/end_of_game_dump.h"
 #include "headless/json.h"
 #include "headless/window_system.h"
 
@@ -133,6 +134,7 @@ std::string dump_line(Session& s) {
       .add("time_match", json_bool(m.time_match))
       .add("time_left", n(m.time_left))
       .add("caption", json_string(m.caption))
+      .add("enabled", json_bool(m.enabled))
       .add("ended", json_bool(s.ended()))
       .add("time", n(s.clock.now()))
       .add("timers", timers(m))
@@ -142,6 +144,10 @@ std::string dump_line(Session& s) {
       .add("displays", displays(m))
       .add("menus", menus.str())
       .add("settings", settings(s.settings))
+      .add("ranking", ranking_json(m))
+      .add("name_entry", name_entry_json(m.name_entry))
+      .add("results", results_json(m.results))
+      .add("molecules", molecules_json(m.molecules_window))
       .str();
 }
 
