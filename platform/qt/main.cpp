@@ -6,6 +6,7 @@
 
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
+#include "platform/qt/end_of_game_views.h"
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/main_view.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   }
 
   pirukan::qt::MainView view(game);
+  pirukan::qt::EndOfGameViews end_of_game_views(view, game);
   window_system.before_modal = [&view] { view.sync(); };
   pirukan::qt::exit_after_first_paint(*view.centralWidget());
   view.show_centred();
