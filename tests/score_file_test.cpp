@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -62,13 +63,13 @@ TEST_F(ScoreFolder, RoundTripKeepsOrderCommasAndCp932Names) {
   const std::string bytes = *cp932::to_utf8(file_bytes());
   EXPECT_EQ(bytes.substr(0, 11), "123,\"a,b\"\r\n");
   // Line 26 opens the time-match lists, line 25 closes the endless ones.
-  std::istringstream lines(bytes);
-  std::string line;
-  for (int n = 1; std::getline(lines, line); ++n) {
-    if (n == 25) EXPECT_EQ(line, "2147483647,\"名無しの権兵衛\"\r");
-    if (n == 26) EXPECT_EQ(line, "-5,\" ～① \"\r");
-    if (n == 50) EXPECT_EQ(line, "7,\"\"\r");
-  }
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 50u);
+  EXPECT_EQ(lines[24], "2147483647,\"名無しの権兵衛\"\r");
+  EXPECT_EQ(lines[25], "-5,\" ～① \"\r");
+  EXPECT_EQ(lines[49], "7,\"\"\r");
   EXPECT_EQ(得点読み込み(dir), t);
 }
 

@@ -70,9 +70,13 @@ void EndOfGameViews::build_ranking(ランキング& model) {
 }
 
 void EndOfGameViews::sync() {
-  // The ranking window is destroyed on every close and built anew.
+  // The ranking window is destroyed on every close and built anew. Its
+  // widgets go later: the close may have come from one of them.
   ランキング* r = game_.ranking_window();
-  if (ranking_ && (!r || ranking_build_ != game_.ranking_builds())) ranking_.reset();
+  if (ranking_ && (!r || ranking_build_ != game_.ranking_builds())) {
+    ranking_->hide();
+    ranking_.release()->deleteLater();
+  }
   if (r && !ranking_) build_ranking(*r);
   if (ranking_) ranking_->sync(r->visible, r->enabled);
 

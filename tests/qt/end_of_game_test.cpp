@@ -130,6 +130,19 @@ class EndOfGameTest : public QObject {
     QVERIFY(!w_->ends->ranking());
     QVERIFY(w_->view->isEnabled());
     QCOMPARE(w_->game.ranking_table.list(0, 0)[0].name, std::string("Anna,bc"));
+
+    // Ctrl+R builds it anew, the results open since a game was played, and
+    // the close box destroys it again.
+    w_->view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_->view.get()));
+    QTest::keyClick(w_->view.get(), Qt::Key_R, Qt::ControlModifier);
+    ranking = w_->ends->ranking();
+    QVERIFY(ranking && ranking->isVisible());
+    QVERIFY(button(*ranking, "結果...").isEnabled());
+    QVERIFY(label_texts(*ranking).contains("Anna,bc"));
+    ranking->close();
+    QVERIFY(!w_->ends->ranking());
+    QVERIFY(w_->view->isEnabled());
   }
 
   void a_pasted_name_the_file_cannot_hold_is_refused_whole() {
