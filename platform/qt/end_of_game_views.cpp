@@ -29,7 +29,7 @@ EndOfGameViews::EndOfGameViews(MainView& main, メイン& game) : main_(main), g
   name_entry_ = std::make_unique<SecondaryWindow>(main, 名前入力::client_area, n.caption,
                                                   &n.menu_bar, [&n] { n.exit_(); });
   name_entry_->add_labels({&n.Label1});
-  name_entry_->add_button(n.Command1);
+  // Created first, so the name box has the focus when the window opens.
   name_box_ = new QLineEdit(&name_entry_->client());
   name_box_->setGeometry(twips_to_px(n.Text1.place, name_entry_->dpi()));
   name_box_->setFont(font_of(n.Text1.font));
@@ -40,6 +40,7 @@ EndOfGameViews::EndOfGameViews(MainView& main, メイン& game) : main_(main), g
   });
   QObject::connect(name_box_, &QLineEdit::returnPressed,
                    [this, &n] { name_entry_->run([&n] { n.exit_(); }); });
+  name_entry_->add_button(n.Command1);
 
   結果& r = game.results;
   results_ = std::make_unique<SecondaryWindow>(main, 結果::client_area, r.caption, &r.menu_bar,

@@ -93,6 +93,7 @@ class EndOfGameTest : public QObject {
 
     // A quote and an eighth character are refused; what came before stays.
     QLineEdit& box = w_->ends->name_box();
+    QCOMPARE(QApplication::focusWidget(), &box);
     QTest::keyClicks(&box, "Ann\"a,bcdef");
     QCOMPARE(box.text(), QString("Anna,bc"));
     QCOMPARE(w_->game.name_entry.Text1.text, std::string("Anna,bc"));
