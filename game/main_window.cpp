@@ -30,6 +30,7 @@ Label caption_label(std::string text, Rect place, double points, Align align = A
       if (l.text == diamond) return false;
     return true;
   };
+  molecules_window.activate();  // its names, as created
 }
 
 void メイン::build_labels() {
@@ -75,6 +76,7 @@ void メイン::load() {
   last_molecule_kind = pirukan::last_molecule_kind;
   last_kind_index = std::to_string(last_molecule_kind);
   設定データ読み込み();
+  ranking_table = 得点読み込み(data_dir_);
   atom_table = 原子配列読み込み(data_dir_);
   debug_mode = false;
   time_match = false;

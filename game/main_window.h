@@ -13,6 +13,7 @@
 #include "board/board.h"
 #include "board/label.h"
 #include "datafiles/atom_table_file.h"
+#include "datafiles/score_file.h"
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
 #include "platform/menu.h"
@@ -20,6 +21,10 @@
 #include "platform/seam.h"
 #include "platform/timer.h"
 #include "windows/about_box.h"
+#include "windows/generated_molecules_window.h"
+#include "windows/name_entry_window.h"
+#include "windows/ranking_window.h"
+#include "windows/result_window.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan {
@@ -107,6 +112,19 @@ class メイン {
   std::int32_t last_molecule_kind = 0;
   std::string last_kind_index;  // published to the other windows
   bool ended = false;  // the program has ended
+  RankingTable ranking_table;
+  std::uint8_t rank_position = 1;  // 1..5, set by 優秀 for β
+
+  // ---- the windows of the end of a game ----
+  名前入力 name_entry{*this};
+  結果 results{*this};
+  発生させた分子 molecules_window{*this};
+  // The ranking window exists from its first use until it is closed;
+  // ranking() builds it (hidden) when it does not exist.
+  ランキング& ranking();
+  ランキング* ranking_window() { return ranking_open_ ? &*ranking_ : nullptr; }
+  void destroy_ranking();
+  unsigned ranking_builds() const { return ranking_builds_; }
 
   // ---- procedures ----
   void 色種変更(int scheme);
@@ -133,8 +151,13 @@ class メイン {
   // The end of a normal game: the ranking check, the results, and the
   // ranking window's way to them.
   void 優秀();
+  int qqq();
+  void β();
   void 見せる();
   void enable_results();
+  void ランキング表示_click();  // Ctrl+R
+  void ランキング変更(int half, int set);
+  void ランキング初期化();
   void 終了();
   void オプション_click();  // opens the settings dialog
   // The settings file: read at load (throws DataFileError), written at a
@@ -154,6 +177,7 @@ class メイン {
   Random& game_random() { return game_random_; }
   Random& colour_random() { return colour_random_; }
   設定& settings() { return settings_; }
+  WindowSystem& window_system() { return ws_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
 
  private:
@@ -180,6 +204,11 @@ class メイン {
   std::filesystem::path data_dir_;
   Random game_random_;
   Random colour_random_;
+  // Kept after a close until the next build, so that a handler of the
+  // window may close it.
+  std::optional<ランキング> ranking_;
+  bool ranking_open_ = false;
+  unsigned ranking_builds_ = 0;
 };
 
 }  // namespace pirukan

@@ -50,7 +50,9 @@ void メイン::build_menu() {
   }
 
   MenuItem view = item("二番目", "表示(&V)");
-  view.add(item("ランキング表示", "ランキング(&R)...", "Ctrl+R"));
+  view.add(item("ランキング表示", "ランキング(&R)...", "Ctrl+R")).on_click = [this] {
+    ランキング表示_click();
+  };
 
   MenuItem options = item("", "オプション(&O)");
   options.add(item("オプション", "設定(&S)...", "Ctrl+O")).on_click = [this] { オプション_click(); };

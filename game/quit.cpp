@@ -23,6 +23,7 @@ void メイン::終了() {
   ws_.play_sound(2 * game_random_.next() <= 1 ? "効果音\\終了音.WAV" : "効果音\\終了音２.WAV");
   ws_.wait(500);
   try {
+    書き込み(data_dir_, ranking_table);
     設定データ書き込み();
   } catch (const DataFileError& e) {
     // Ending now would lose what could not be saved: the game goes on as

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "headless/end_of_game_dump.h"
 #include "headless/json.h"
 #include "headless/window_system.h"
 
@@ -158,6 +159,10 @@ std::string dump_line(Session& s) {
       .add("menus", menus.str())
       .add("settings", settings(s.settings))
       .add("about", about(m))
+      .add("ranking", ranking_json(m))
+      .add("name_entry", name_entry_json(m.name_entry))
+      .add("results", results_json(m.results))
+      .add("molecules", molecules_json(m.molecules_window))
       .str();
 }
 

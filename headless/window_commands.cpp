@@ -16,6 +16,55 @@ struct WindowControls {
   std::function<void()> close;  // empty: not modelled yet
 };
 
+ControlParser press(std::function<void()> action) {
+  return [action](Words&) -> Step { return action; };
+}
+
+// The windows of the end of a game. The ranking window comes and goes, so
+// its controls are looked up when the step runs.
+void add_end_of_game_windows(std::map<std::string, WindowControls>& all, メイン& m) {
+  WindowControls ranking{[&m] {
+                           const ランキング* r = m.ranking_window();
+                           return r && r->visible && r->enabled;
+                         },
+                         {},
+                         {},
+                         [&m] { m.ranking_window()->close_request(); }};
+  ranking.clicks["Command1"] = press([&m] { m.ranking_window()->Command1.click(); });
+  ranking.clicks["Command2"] = press([&m] { m.ranking_window()->Command2.click(); });
+  for (const char* item : {"結果表示", "初期化", "閉じる"})
+    ranking.clicks[item] = press([&m, item] { m.ranking_window()->menu_bar.click(item); });
+  ranking.clicks["ランキング"] = [&m](Words& w) -> Step {
+    const int k = int(w.number("category", 0, 4));
+    return [&m, k] { m.ranking_window()->menu_bar.click("ランキング", k); };
+  };
+
+  名前入力& n = m.name_entry;
+  WindowControls name{[&n] { return n.visible && n.enabled; }, {}, {}, [&n] { n.exit_(); }};
+  name.clicks["Command1"] = press([&n] { n.Command1.click(); });
+  name.clicks["OK"] = press([&n] { n.menu_bar.click("OK"); });
+  name.texts["Text1"] = [&n](Words& w) -> Step {
+    const std::string keys = w.word("text");
+    return [&n, keys] { n.type(keys); };
+  };
+
+  結果& r = m.results;
+  WindowControls results{[&r] { return r.visible && r.enabled; }, {}, {}, [&r] { r.close_request(); }};
+  results.clicks["Command1"] = press([&r] { r.Command1.click(); });
+  results.clicks["Command2"] = press([&r] { r.Command2.click(); });
+  for (const char* item : {"更に詳しく", "閉じる"})
+    results.clicks[item] = press([&r, item] { r.menu_bar.click(item); });
+
+  発生させた分子& g = m.molecules_window;
+  WindowControls molecules{[&g] { return g.visible && g.enabled; }, {}, {}, [&g] { g.close_request(); }};
+  molecules.clicks["OKButton"] = press([&g] { g.OKButton.click(); });
+
+  all.emplace("ランキング", std::move(ranking));
+  all.emplace("名前入力", std::move(name));
+  all.emplace("結果", std::move(results));
+  all.emplace("発生させた分子", std::move(molecules));
+}
+
 std::map<std::string, WindowControls> windows(Session& s) {
   設定& d = s.settings;
   WindowControls settings{[&d] { return d.visible && d.window_enabled; }, {}, {}, {}};
@@ -57,7 +106,10 @@ std::map<std::string, WindowControls> windows(Session& s) {
   about.clicks["cmdSysInfo"] = [&m](Words&) -> Step {
     return [&m] { m.about_box->cmdSysInfo_click(); };
   };
-  return {{"設定", std::move(settings)}, {"メイン", std::move(main)}, {"frmAbout", std::move(about)}};
+  std::map<std::string, WindowControls> all{{"設定", std::move(settings)}, {"メイン", std::move(main)},
+                                            {"frmAbout", std::move(about)}};
+  add_end_of_game_windows(all, m);
+  return all;
 }
 
 WindowControls& window(Words& w, std::map<std::string, WindowControls>& all) {

@@ -154,7 +154,7 @@ TEST_F(CommandMode, AChainOrderIsNotMetByTheResolutionThatEndsTheGame) {
   put_board({"", ". . ◇", ". . ◇", ". . ◇", ". . ◇", ". . ◇", ". . ◇ . H", ". . ◇ . H"});
   drop("◇", 3);
   settle();
-  EXPECT_EQ(game.molecule_counts[1], 1);
+  EXPECT_EQ(game.results.発生物質数.text, "1");  // the game's one molecule
   EXPECT_EQ(game.chain_count, 2);
   ASSERT_EQ(game.next_free_row[3], 9);
   EXPECT_EQ(ws.boxes.back().text, "ゲームオーバー");

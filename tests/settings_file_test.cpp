@@ -214,7 +214,9 @@ TEST(SettingsFile, IsReadFirstAndRequired) {
 TEST(SettingsFile, FailedWriteAtQuitSaysSoAndTheGameGoesOn) {
   GameRun r(lines({"1.6", "0,1,0,0,1,0,1"}) + stages(0) + "0\r\n");
   r.game.start();
-  fs::remove_all(r.data.path());  // nowhere to write
+  // A folder in the file's place: the new file cannot replace it.
+  fs::remove(r.data.path() / "設定.dat");
+  fs::create_directories(r.data.path() / "設定.dat" / "in the way");
   r.ws.answers = {Answer::yes, Answer::ok};
   r.game.終了();
   EXPECT_FALSE(r.ws.ended);

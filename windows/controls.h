@@ -1,10 +1,11 @@
 #pragma once
 // Plain models of the dialog controls the secondary windows show: check
-// boxes, option buttons and command buttons. The window-system layer draws
+// boxes and option buttons (command buttons have their own header). The window-system layer draws
 // them; what a change means is the owning window's business.
 #include <string>
 
 #include "board/label.h"
+#include "windows/command_button.h"
 
 namespace pirukan {
 
@@ -16,11 +17,6 @@ struct CheckBox {
 };
 
 struct OptionButton {
-  std::string caption;
-  Rect place;
-};
-
-struct CommandButton {
   std::string caption;
   Rect place;
 };

@@ -9,6 +9,7 @@
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
 #include "platform/qt/about_view.h"
+#include "platform/qt/end_of_game_views.h"
 #include "platform/qt/first_paint_probe.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/main_view.h"
@@ -25,13 +26,14 @@ using namespace pirukan;
 // The windows that live from the main window's first showing to the end.
 struct MainWindows {
   MainWindows(メイン& game, 設定& settings, qt::QtWindowSystem& window_system)
-      : view(game), settings_view(settings, view), about(view, game) {
+      : view(game), settings_view(settings, view), about(view, game), end_of_game(view, game) {
     window_system.before_modal = [this] { view.sync(); };
     view.show_centred();
   }
   qt::MainView view;
   qt::SettingsView settings_view;
   qt::AboutView about;
+  qt::EndOfGameViews end_of_game;
 };
 
 // The main window's load; a data file that cannot be read ends the program.

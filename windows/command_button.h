@@ -1,0 +1,22 @@
+#pragma once
+// A command button as a plain model; click() is what a press does.
+#include <functional>
+#include <string>
+
+#include "board/label.h"
+
+namespace pirukan {
+
+struct CommandButton {
+  std::string caption;
+  Rect place;
+  bool enabled = true;
+  bool is_default = false;  // Enter presses it
+  std::function<void()> on_click;
+
+  void click() {
+    if (enabled && on_click) on_click();
+  }
+};
+
+}  // namespace pirukan
