@@ -45,4 +45,13 @@ struct Label {
   friend bool operator==(const Label&, const Label&) = default;
 };
 
+inline Label label_at(std::string text, Rect place, Font font = {}, Align align = Align::left) {
+  Label l;
+  l.text = std::move(text);
+  l.place = place;
+  l.font = std::move(font);
+  l.align = align;
+  return l;
+}
+
 }  // namespace pirukan

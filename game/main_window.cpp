@@ -1,19 +1,6 @@
 #include "game/main_window.h"
 
-#include <stdexcept>
-
 namespace pirukan {
-namespace {
-Label caption_label(std::string text, Rect place, double points, Align align = Align::left,
-                    std::string family = "ＭＳ Ｐゴシック") {
-  Label l;
-  l.text = std::move(text);
-  l.place = place;
-  l.font = {std::move(family), points};
-  l.align = align;
-  return l;
-}
-}  // namespace
 
 メイン::メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir)
     : settings_(settings), ws_(window_system), data_dir_(std::move(data_dir)) {
@@ -34,23 +21,23 @@ Label caption_label(std::string text, Rect place, double points, Align align = A
 }
 
 void メイン::build_labels() {
-  発生物質表示 = caption_label("", {0, 0, 7335, 735}, 20.25, Align::centre, "ＤＦ行書体");
-  Label5 = caption_label("Next:", {4920, 960, 1215, 495}, 24);
-  指令表示 = caption_label("指令：", {4560, 1800, 2775, 975}, 12, Align::left, "ＭＳ Ｐ明朝");
+  発生物質表示 = label_at("", {0, 0, 7335, 735}, {"ＤＦ行書体", 20.25}, Align::centre);
+  Label5 = label_at("Next:", {4920, 960, 1215, 495}, {"ＭＳ Ｐゴシック", 24});
+  指令表示 = label_at("指令：", {4560, 1800, 2775, 975}, {"ＭＳ Ｐ明朝", 12});
   残り時間表示 =
-      caption_label("残り60秒", {5760, 2880, 1575, 375}, 20.25, Align::right, "ＭＳ Ｐ明朝");
-  連鎖数表示 = caption_label("0", {5280, 3360, 975, 735}, 36, Align::right);
-  Label7 = caption_label("連鎖", {6360, 3600, 975, 495}, 24);
-  Label4 = caption_label("エネルギー", {4560, 4200, 1455, 375}, 14.25);
-  エネルギー = caption_label("0", {5520, 4560, 1815, 615}, 27.75, Align::right);
-  Label9 = caption_label("落下抑制度", {4560, 5160, 1455, 375}, 14.25);
-  落下抑制度表示 = caption_label("1000", {6000, 5400, 1335, 615}, 27.75, Align::right);
-  Label2 = caption_label("点数:", {4560, 6000, 1095, 495}, 20.25);
-  得点表示 = caption_label("0", {4440, 6360, 2895, 615}, 20.25, Align::right);
-  Label3 = caption_label(
+      label_at("残り60秒", {5760, 2880, 1575, 375}, {"ＭＳ Ｐ明朝", 20.25}, Align::right);
+  連鎖数表示 = label_at("0", {5280, 3360, 975, 735}, {"ＭＳ Ｐゴシック", 36}, Align::right);
+  Label7 = label_at("連鎖", {6360, 3600, 975, 495}, {"ＭＳ Ｐゴシック", 24});
+  Label4 = label_at("エネルギー", {4560, 4200, 1455, 375}, {"ＭＳ Ｐゴシック", 14.25});
+  エネルギー = label_at("0", {5520, 4560, 1815, 615}, {"ＭＳ Ｐゴシック", 27.75}, Align::right);
+  Label9 = label_at("落下抑制度", {4560, 5160, 1455, 375}, {"ＭＳ Ｐゴシック", 14.25});
+  落下抑制度表示 = label_at("1000", {6000, 5400, 1335, 615}, {"ＭＳ Ｐゴシック", 27.75}, Align::right);
+  Label2 = label_at("点数:", {4560, 6000, 1095, 495}, {"ＭＳ Ｐゴシック", 20.25});
+  得点表示 = label_at("0", {4440, 6360, 2895, 615}, {"ＭＳ Ｐゴシック", 20.25}, Align::right);
+  Label3 = label_at(
       "F4:エネルギ→得点 F5:炭素→窒素 F6:窒素→酸素 F7:硫黄→塩素 F8:炭素→窒素→酸素 "
       "F9:エネルギ→落下抑制度 F12→ダイヤモンド、黒鉛→炭素",
-      {0, 6960, 7335, 375}, 9.75);
+      {0, 6960, 7335, 375}, {"ＭＳ Ｐゴシック", 9.75});
   // The goal and the time are shown only when their options are on.
   指令表示.visible = false;
   残り時間表示.visible = false;
@@ -66,9 +53,7 @@ std::vector<Label*> メイン::labels() {
 }
 
 MenuItem& メイン::menu(const std::string& name, int index) {
-  MenuItem* item = menu_bar.find(name, index);
-  if (!item) throw std::logic_error("no menu item " + name);
-  return *item;
+  return menu_bar.at(name, index);
 }
 
 void メイン::load() {

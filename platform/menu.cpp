@@ -1,5 +1,7 @@
 #include "platform/menu.h"
 
+#include <stdexcept>
+
 namespace pirukan {
 namespace {
 MenuItem* find_usable(MenuItem& m, const std::string& n, int i) {
@@ -16,6 +18,12 @@ MenuItem* MenuItem::find(const std::string& n, int i) {
   for (MenuItem& c : items)
     if (MenuItem* f = c.find(n, i)) return f;
   return nullptr;
+}
+
+MenuItem& MenuItem::at(const std::string& n, int i) {
+  MenuItem* item = find(n, i);
+  if (!item) throw std::logic_error("no menu item " + n);
+  return *item;
 }
 
 bool MenuItem::click(const std::string& n, int i) {

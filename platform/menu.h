@@ -27,8 +27,26 @@ struct MenuItem {
   }
   // Depth-first search by name (and index for arrays).
   MenuItem* find(const std::string& n, int i = -1);
+  // The same, for an item that must exist: std::logic_error otherwise.
+  MenuItem& at(const std::string& n, int i = -1);
   // Clicking does nothing on a disabled or hidden item or under one.
   bool click(const std::string& n, int i = -1);
 };
+
+inline MenuItem menu_item(std::string name, std::string caption, std::string shortcut = "",
+                          int index = -1) {
+  MenuItem m;
+  m.name = std::move(name);
+  m.caption = std::move(caption);
+  m.shortcut = std::move(shortcut);
+  m.index = index;
+  return m;
+}
+
+inline MenuItem menu_separator() {
+  MenuItem m;
+  m.separator = true;
+  return m;
+}
 
 }  // namespace pirukan

@@ -4,26 +4,16 @@
 #include "windows/program_identity.h"
 
 namespace pirukan {
-namespace {
-Label about_label(std::string text, Rect place, Font font = {}) {
-  Label l;
-  l.text = std::move(text);
-  l.place = place;
-  l.font = std::move(font);
-  return l;
-}
-}  // namespace
-
 frmAbout::frmAbout(メイン& main, WindowSystem& ws)
     : caption(std::string(program_title) + "のﾊﾞｰｼﾞｮﾝ情報"),
-      lblTitle(about_label(program_title, {1050, 240, 5085, 480},
+      lblTitle(label_at(program_title, {1050, 240, 5085, 480},
                            {"TT-JTCナミキ教科書体P", 20.25, true})),
-      lblVersion(about_label("ﾊﾞｰｼﾞｮﾝ " + std::to_string(version_major) + "." +
+      lblVersion(label_at("ﾊﾞｰｼﾞｮﾝ " + std::to_string(version_major) + "." +
                                  std::to_string(version_minor) + "." +
                                  std::to_string(version_revision),
                              {1050, 720, 2085, 225})),
-      著作権(about_label(maker_notice, {1080, 960, 2775, 375}, {"Times New Roman", 12, true})),
-      名前(about_label(maker_credit, {3840, 960, 1215, 255})),
+      著作権(label_at(maker_notice, {1080, 960, 2775, 375}, {"Times New Roman", 12, true})),
+      名前(label_at(maker_credit, {3840, 960, 1215, 255})),
       main_(main),
       ws_(ws) {}
 

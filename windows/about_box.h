@@ -7,6 +7,7 @@
 
 #include "board/label.h"
 #include "platform/seam.h"
+#include "windows/command_button.h"
 
 namespace pirukan {
 
@@ -14,11 +15,6 @@ class メイン;
 
 class frmAbout {
  public:
-  struct Button {
-    std::string caption;
-    Rect place;
-  };
-
   // The window's creation: caption, title and version.
   frmAbout(メイン& main, WindowSystem& ws);
 
@@ -26,8 +22,8 @@ class frmAbout {
   static constexpr Rect picIcon{240, 240, 540, 540};
   std::string caption;
   Label lblTitle, lblVersion, 著作権, 名前;
-  Button cmdOK{"OK", {1320, 1320, 1380, 345}};  // Enter and Esc press it
-  Button cmdSysInfo{"ｼｽﾃﾑ情報(&S)...", {3480, 1320, 1380, 345}};
+  CommandButton cmdOK = command_button("OK", {1320, 1320, 1380, 345});  // Enter and Esc press it
+  CommandButton cmdSysInfo = command_button("ｼｽﾃﾑ情報(&S)...", {3480, 1320, 1380, 345});
   bool visible = false;
 
   void activate();  // shown or brought to the front

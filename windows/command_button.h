@@ -19,4 +19,11 @@ struct CommandButton {
   }
 };
 
+inline CommandButton command_button(std::string caption, Rect place) {
+  CommandButton b;
+  b.caption = std::move(caption);
+  b.place = place;
+  return b;
+}
+
 }  // namespace pirukan

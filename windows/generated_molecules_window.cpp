@@ -1,7 +1,6 @@
 #include "windows/generated_molecules_window.h"
 
 #include "game/main_window.h"
-#include "windows/window_parts.h"
 
 namespace pirukan {
 namespace {

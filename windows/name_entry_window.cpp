@@ -2,7 +2,6 @@
 
 #include "datafiles/cp932.h"
 #include "game/main_window.h"
-#include "windows/window_parts.h"
 
 namespace pirukan {
 namespace {

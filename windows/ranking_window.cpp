@@ -1,7 +1,6 @@
 #include "windows/ranking_window.h"
 
 #include "game/main_window.h"
-#include "windows/window_parts.h"
 
 namespace pirukan {
 namespace {
@@ -50,7 +49,7 @@ const Font mincho{"ＪＳ明朝", 15.75};
 }
 
 MenuItem& ランキング::menu(const std::string& name, int index) {
-  return menu_item_of(menu_bar, name, index);
+  return menu_bar.at(name, index);
 }
 
 std::vector<Label*> ランキング::labels() {

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "game/main_window.h"
-#include "windows/window_parts.h"
 
 namespace pirukan {
 namespace {

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPushButton>
-#include <QScreen>
 
+#include "platform/qt/centre.h"
 #include "platform/qt/twips.h"
 
 namespace pirukan::qt {
@@ -35,9 +35,7 @@ class AboutWindow : public QDialog {
   }
 
   void show_centred() {
-    QRect frame({}, size());
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    move_to_screen_centre(*this);
     show();
     activateWindow();
   }
@@ -56,7 +54,7 @@ class AboutWindow : public QDialog {
   }
 
  private:
-  QPushButton* button(const frmAbout::Button& model, int dpi) {
+  QPushButton* button(const CommandButton& model, int dpi) {
     auto* b = new QPushButton(QString::fromStdString(model.caption), this);
     b->setGeometry(twips_to_px(model.place, dpi));
     return b;

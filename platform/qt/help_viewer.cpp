@@ -1,9 +1,9 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QFileInfo>
-#include <QScreen>
 #include <QUrl>
 
+#include "platform/qt/centre.h"
 #include "platform/qt/qt_window_system.h"
 
 namespace pirukan::qt {
@@ -19,9 +19,7 @@ HelpViewer::HelpViewer() {
 void HelpViewer::open(const QString& html_file) {
   setSource(QUrl::fromLocalFile(html_file));
   if (!isVisible()) {
-    QRect frame({}, size());
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    move_to_screen_centre(*this);
   }
   show();
   raise();

@@ -5,9 +5,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <stdexcept>
 
+#include "platform/qt/centre.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/twips.h"
 
@@ -61,9 +61,7 @@ MainView::MainView(メイン& game)
 
 void MainView::show_centred() {
   adjustSize();
-  QRect frame({}, size());
-  frame.moveCenter(screen()->availableGeometry().center());
-  move(frame.topLeft());
+  move_to_screen_centre(*this);
   show();
   forward([this] { game_.activate(); });
 }

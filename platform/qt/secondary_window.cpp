@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/qt/centre.h"
 #include "platform/qt/twips.h"
 
 namespace pirukan::qt {
@@ -55,9 +55,7 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
   if (isEnabled() != enabled) setEnabled(enabled);
   if (visible && !isVisible()) {
     adjustSize();
-    QRect frame({}, size());
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    move_to_screen_centre(*this);
     show();
     activateWindow();
   } else if (!visible && isVisible()) {

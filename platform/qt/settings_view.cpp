@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <stdexcept>
 
+#include "platform/qt/centre.h"
 #include "platform/qt/main_view.h"
 #include "platform/qt/twips.h"
 
@@ -82,9 +82,7 @@ void SettingsView::sync() {
 }
 
 void SettingsView::show_centred() {
-  QRect frame({}, size());
-  frame.moveCenter(screen()->availableGeometry().center());
-  move(frame.topLeft());
+  move_to_screen_centre(*this);
   show();
   activateWindow();
 }

@@ -1,8 +1,8 @@
 #include "platform/qt/title_view.h"
 
-#include <QScreen>
 #include <algorithm>
 
+#include "platform/qt/centre.h"
 #include "platform/qt/twips.h"
 
 namespace pirukan::qt {
@@ -38,9 +38,7 @@ void TitleView::keep_on_one_line(QLabel& label) {
 }
 
 void TitleView::show_centred() {
-  QRect frame({}, size());
-  frame.moveCenter(screen()->availableGeometry().center());
-  move(frame.topLeft());
+  move_to_screen_centre(*this);
   show();
   activateWindow();
 }

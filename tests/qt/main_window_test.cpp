@@ -20,19 +20,11 @@
 using namespace pirukan;
 using pirukan::qt::MainView;
 using pirukan::testing::expect_fixed_size_warning;
+using pirukan::testing::find_action;
 
 namespace {
 
 using ScriptedWindowSystem = pirukan::testing::RecordingWindowSystem;
-
-QAction* find_action(QWidget& container, const QString& caption) {
-  for (QAction* a : container.actions()) {
-    if (a->text() == caption) return a;
-    if (QMenu* sub = a->menu())
-      if (QAction* found = find_action(*sub, caption)) return found;
-  }
-  return nullptr;
-}
 
 }  // namespace
 

@@ -1,6 +1,10 @@
 #pragma once
-// The window tests run on Qt's offscreen platform (see CMakeLists.txt).
+// The window tests run on Qt's offscreen platform (see CMakeLists.txt);
+// helpers they share.
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QWidget>
 #include <QtTest>
 
 namespace pirukan::testing {
@@ -10,6 +14,16 @@ namespace pirukan::testing {
 inline void expect_fixed_size_warning() {
   if (QGuiApplication::platformName() == QLatin1String("offscreen"))
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+}
+
+// A menu action by its caption, searched through every submenu.
+inline QAction* find_action(QWidget& container, const QString& caption) {
+  for (QAction* a : container.actions()) {
+    if (a->text() == caption) return a;
+    if (QMenu* sub = a->menu())
+      if (QAction* found = find_action(*sub, caption)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace pirukan::testing

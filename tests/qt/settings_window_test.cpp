@@ -21,19 +21,7 @@
 using namespace pirukan;
 using pirukan::qt::MainView;
 using pirukan::qt::SettingsView;
-
-namespace {
-
-QAction* find_action(QWidget& container, const QString& caption) {
-  for (QAction* a : container.actions()) {
-    if (a->text() == caption) return a;
-    if (QMenu* sub = a->menu())
-      if (QAction* found = find_action(*sub, caption)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
+using pirukan::testing::find_action;
 
 class SettingsWindowTest : public QObject {
   Q_OBJECT
