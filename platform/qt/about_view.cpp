@@ -6,6 +6,7 @@
 
 #include "platform/qt/centre.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_focus.h"
 
 namespace pirukan::qt {
 
@@ -76,7 +77,7 @@ void AboutView::sync() {
   if (!game_.about_box) {
     // Destroyed by a close request, maybe from inside its own event.
     if (window_) {
-      window_->hide();
+      hide_passing_focus(*window_);
       window_->deleteLater();
       window_ = nullptr;
     }
@@ -86,7 +87,7 @@ void AboutView::sync() {
   if (game_.about_box->visible && !window_->isVisible())
     window_->show_centred();
   else if (!game_.about_box->visible && window_->isVisible())
-    window_->hide();
+    hide_passing_focus(*window_);
 }
 
 }  // namespace pirukan::qt

@@ -4,6 +4,7 @@
 
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_focus.h"
 
 namespace pirukan::qt {
 namespace {
@@ -75,7 +76,7 @@ void EndOfGameViews::sync() {
   // widgets go later: the close may have come from one of them.
   ランキング* r = game_.ranking_window();
   if (ranking_ && (!r || ranking_build_ != game_.ranking_builds())) {
-    ranking_->hide();
+    hide_passing_focus(*ranking_);
     ranking_.release()->deleteLater();
   }
   if (r && !ranking_) build_ranking(*r);

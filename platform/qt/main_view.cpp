@@ -63,6 +63,8 @@ void MainView::show_centred() {
   adjustSize();
   move_to_screen_centre(*this);
   show();
+  // It takes the keyboard from the title window that has just gone.
+  activateWindow();
   forward([this] { game_.activate(); });
 }
 
@@ -93,6 +95,10 @@ QLabel& MainView::widget_of(const Label& model) {
 
 void MainView::mark_secondary(QWidget& window) { window.setProperty("pirukanSecondary", true); }
 
+bool MainView::is_secondary(const QWidget& window) {
+  return window.property("pirukanSecondary").toBool();
+}
+
 bool MainView::event(QEvent* e) {
   // Activation restarts the fall, so it is the game's event only when the
   // player comes back from one of the game's own windows or from another
@@ -100,7 +106,7 @@ bool MainView::event(QEvent* e) {
   // they must be). Losing the focus to another program holds the fall.
   if (e->type() == QEvent::WindowDeactivate) {
     const QWidget* next = QApplication::activeWindow();
-    came_from_secondary_ = next && next->property("pirukanSecondary").toBool();
+    came_from_secondary_ = next && is_secondary(*next);
     if (!next) {
       came_from_elsewhere_ = true;
       forward([this] { game_.deactivate(); });

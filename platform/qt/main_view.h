@@ -35,6 +35,7 @@ class MainView : public QMainWindow {
   // Marks a top-level window as one of the game's own secondary windows:
   // returning from it activates the main window.
   static void mark_secondary(QWidget& window);
+  static bool is_secondary(const QWidget& window);
   const TimerDriver& timer_driver() const { return timers_; }
 
  protected:

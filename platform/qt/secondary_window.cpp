@@ -6,6 +6,7 @@
 
 #include "platform/qt/centre.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_focus.h"
 
 namespace pirukan::qt {
 
@@ -59,7 +60,7 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
     show();
     activateWindow();
   } else if (!visible && isVisible()) {
-    hide();
+    hide_passing_focus(*this);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/qt/centre.h"
 #include "platform/qt/main_view.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_focus.h"
 
 namespace pirukan::qt {
 
@@ -74,10 +75,9 @@ void SettingsView::sync() {
   if (dialog_.visible && !isVisible()) {
     show_centred();
   } else if (!dialog_.visible && isVisible()) {
-    hide();
     // Returning from the dialog activates the main window, which resumes
     // a game in its falling phase.
-    main_.activateWindow();
+    hide_passing_focus(*this);
   }
 }
 

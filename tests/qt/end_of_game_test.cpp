@@ -125,17 +125,17 @@ class EndOfGameTest : public QObject {
     QTest::mouseClick(&button(results, "閉じる"), Qt::LeftButton);
     QVERIFY(!results.isVisible());
     QVERIFY(ranking->isEnabled());
+    QTRY_VERIFY(ranking->isActiveWindow());  // the keys go back to it
 
     // Closing the ranking destroys it and gives the main window back.
     QTest::mouseClick(&button(*ranking, "閉じる"), Qt::LeftButton);
     QVERIFY(!w_->ends->ranking());
     QVERIFY(w_->view->isEnabled());
     QCOMPARE(w_->game.ranking_table.list(0, 0)[0].name, std::string("Anna,bc"));
+    QTRY_VERIFY(w_->view->isActiveWindow());
 
     // Ctrl+R builds it anew, the results open since a game was played, and
     // the close box destroys it again.
-    w_->view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w_->view.get()));
     QTest::keyClick(w_->view.get(), Qt::Key_R, Qt::ControlModifier);
     ranking = w_->ends->ranking();
     QVERIFY(ranking && ranking->isVisible());

@@ -1,0 +1,13 @@
+#pragma once
+// Hiding one of the game's windows hands the keyboard back to the window
+// the player returns to, as a desktop does for an owned window: the topmost
+// of the game's windows still shown and enabled, a secondary one before the
+// main window. Without this, a desktop that does not choose a window of its
+// own would leave every key of the game unheard.
+#include <QWidget>
+
+namespace pirukan::qt {
+
+void hide_passing_focus(QWidget& window);
+
+}  // namespace pirukan::qt
