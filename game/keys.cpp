@@ -88,6 +88,7 @@ bool メイン::run_key(int key, int mask) {
 }
 
 bool メイン::convert(int key) {
+  if (key == vk::f10 || key == vk::f11) return true;  // no action, nothing to refuse
   if (!落下タイマー.running()) return false;
   switch (key) {
     case vk::f4:
@@ -130,7 +131,7 @@ bool メイン::convert(int key) {
       発生物質表示.text = "ダイヤモンドが炭素に！！";
       return true;
     default:
-      return true;  // F10 and F11 have no action of their own
+      return true;
   }
 }
 

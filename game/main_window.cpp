@@ -89,7 +89,10 @@ void メイン::deactivate() {
   カウントタイマー.stop();
 }
 
-void メイン::close_request() { 終了(); }
+void メイン::close_request() {
+  // While another window of the game has it disabled, its close box is dead.
+  if (enabled) 終了();
+}
 
 void メイン::色種変更(int scheme) {
   for (int k = 0; k < colour_scheme_count; ++k) menu("原子の色", k).checked = k == scheme;

@@ -33,7 +33,7 @@ namespace pirukan {
 namespace vk {
 inline constexpr int enter = 13, pause = 19, escape = 27, left = 37, right = 39, down = 40;
 inline constexpr int p = 80, q = 81;
-inline constexpr int f4 = 115, f5 = 116, f6 = 117, f7 = 118, f8 = 119, f9 = 120, f11 = 122,
+inline constexpr int f4 = 115, f5 = 116, f6 = 117, f7 = 118, f8 = 119, f9 = 120, f10 = 121, f11 = 122,
                      f12 = 123;
 inline constexpr int keypad_0 = 96, keypad_9 = 105;
 inline constexpr int shift = 1, ctrl = 2, alt = 4;

@@ -79,7 +79,7 @@ std::map<std::string, WindowControls> windows(Session& s) {
   };
   settings.clicks["発生"] = [&d](Words& w) -> Step {
     const int k = int(w.number("option", 0, 4));
-    return [&d, k] { d.select(k); };
+    return [&d, k] { d.click_option(k); };
   };
   // Back in the main window, which the window system then activates.
   const auto back_to_main = [&d, &m = s.main] {

@@ -199,5 +199,12 @@ TEST_F(Quit, CloseBoxAsksAndYesEndsWithAQuitSound) {
   EXPECT_TRUE(ws.sounds[0] == "効果音\\終了音.WAV" || ws.sounds[0] == "効果音\\終了音２.WAV");
 }
 
+TEST_F(Quit, TheCloseBoxIsDeadWhileAnotherWindowHasTheGameDisabled) {
+  game.enabled = false;  // as under the name entry
+  game.close_request();
+  EXPECT_TRUE(ws.boxes.empty());
+  EXPECT_FALSE(ws.ended);
+}
+
 }  // namespace
 }  // namespace pirukan

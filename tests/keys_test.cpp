@@ -210,6 +210,9 @@ const DebugReset debug_resets[] = {
     {"P while resolving", true, vk::p, 0, true},
     {"Q while resolving", true, vk::q, 0, true},
     {"a letter while resolving", true, 'C', 0, true},
+    {"F10 while resolving", true, vk::f10, 0, true},
+    {"F11 alone while resolving", true, vk::f11, 0, true},
+    {"a key without a code of its own", true, 0, 0, true},
 };
 
 TEST_F(Keys, DebugModeKeepsTheFallAtItsStartingSpeed) {

@@ -148,6 +148,11 @@ TEST_F(SettingsDialog, QuotaItemFollowsWhicheverRuleRanLast) {
   EXPECT_FALSE(quota_item());
   settings.select(0);
   EXPECT_TRUE(quota_item());
+  // A click on the selected option is no change.
+  click(settings.指令モード);
+  click(settings.指令モード);  // on and off again: disabled
+  settings.click_option(0);
+  EXPECT_FALSE(quota_item());
 }
 
 TEST_F(SettingsDialog, SpellingRenamesTheFluorineCaptions) {

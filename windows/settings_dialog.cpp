@@ -116,6 +116,10 @@ void 設定::select(int k) {
   発生_click(k);
 }
 
+void 設定::click_option(int k) {
+  if (k != 発生_selected) select(k);
+}
+
 void 設定::発生_click(int k) {
   発生_tag = std::to_string(k);
   main().menu("ノルマ").enabled = F原子.value == 1 && 発生_selected == 0;

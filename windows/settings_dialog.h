@@ -45,8 +45,10 @@ class 設定 : public KindSwitches {
   // ---- changes and events ----
   // A new value runs the box's handler; the same value changes nothing.
   void set(CheckBox& box, int value);
-  // Selecting an option always runs the handler, also when it is selected.
+  // Selecting an option from code always runs the handler, also when it is
+  // selected; a click runs it only when the option becomes selected.
   void select(int k);
+  void click_option(int k);
   void z(int index, int value) { set(Check1[index], value); }
   void activate();  // shown or brought to the front
   void close();     // OKButton and the close request: back to the main window

@@ -121,11 +121,10 @@ bool MainView::event(QEvent* e) {
 }
 
 void MainView::keyPressEvent(QKeyEvent* e) {
-  // Menu shortcuts never get here: their actions take the key first.
-  if (const auto key = virtual_key(*e))
-    forward([&] { game_.key_down(*key, modifier_mask(e->modifiers())); });
-  else
-    QMainWindow::keyPressEvent(e);
+  // Menu shortcuts never get here: their actions take the key first. A key
+  // without a code of its own still counts as a key press.
+  const int key = virtual_key(*e).value_or(0);
+  forward([&] { game_.key_down(key, modifier_mask(e->modifiers())); });
 }
 
 void MainView::closeEvent(QCloseEvent* e) {

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 
 #include "platform/qt/help_viewer.h"
@@ -61,7 +62,13 @@ bool QtWindowSystem::open_help(const std::string& file) {
 
 bool QtWindowSystem::start_system_information() { return qt::start_system_information(); }
 
-void QtWindowSystem::wait(int ms) { QThread::msleep(ms); }
+void QtWindowSystem::wait(int ms) {
+  // The sound plays from this thread's event loop, so the wait keeps it
+  // turning; the player's input waits until the wait is over.
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void QtWindowSystem::end_program() { QCoreApplication::exit(0); }
 

@@ -43,7 +43,7 @@ SettingsView::SettingsView(設定& dialog, MainView& main)
     auto* option = new QRadioButton(QString::fromStdString(model.caption), this);
     option->setGeometry(twips_to_px(model.place, dpi));
     group->addButton(option, k);
-    connect(option, &QRadioButton::clicked, this, [this, k] { main_.run([&] { dialog_.select(k); }); });
+    connect(option, &QRadioButton::clicked, this, [this, k] { main_.run([&] { dialog_.click_option(k); }); });
     options_.push_back(option);
   }
 

@@ -20,6 +20,11 @@ class SoundEffects : public SoundOutput {
     next.play();
   }
 
+  void stop() override {
+    if (current_) current_->stop();
+    current_ = nullptr;
+  }
+
  private:
   QSoundEffect& effect(const QString& file) {
     auto& e = effects_[file];

@@ -13,6 +13,8 @@ class SoundOutput {
   virtual void load(const QString& absolute_file) = 0;
   // Starts an existing WAV file, ending the sound before it.
   virtual void play(const QString& absolute_file) = 0;
+  // Ends the sound playing, if any.
+  virtual void stop() = 0;
 };
 
 // The module's one export: `SoundOutput* pirukan_make_sound_output()`.

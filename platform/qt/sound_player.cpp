@@ -1,5 +1,6 @@
 #include "platform/qt/sound_player.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,13 @@ SoundPlayer::~SoundPlayer() {
 
 void SoundPlayer::play(const QString& file) {
   const QFileInfo info(file);
-  if (!info.isFile()) return;
+  if (!info.isFile()) {
+    // The desktop's own sound stands in for a missing file; it still ends
+    // the sound before it.
+    if (output_) output_->stop();
+    QApplication::beep();
+    return;
+  }
   if (output_) {
     output_->play(info.absoluteFilePath());
     return;

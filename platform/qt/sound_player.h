@@ -27,8 +27,8 @@ class SoundPlayer {
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // A file that does not exist plays nothing; without a back end nothing
-  // plays either.
+  // A file that does not exist ends the sound playing and rings the
+  // desktop's bell instead; without a back end nothing plays.
   void play(const QString& file);
   // The back end has been looked for (whether or not one was found).
   bool settled() const { return settled_; }

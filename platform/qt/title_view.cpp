@@ -1,5 +1,6 @@
 #include "platform/qt/title_view.h"
 
+#include <QCloseEvent>
 #include <algorithm>
 
 #include "platform/qt/centre.h"
@@ -46,6 +47,12 @@ void TitleView::show_centred() {
 void TitleView::keyPressEvent(QKeyEvent*) { dismiss(); }
 
 void TitleView::mousePressEvent(QMouseEvent*) { dismiss(); }
+
+// Closing the title leads on to the game, which is ended by quitting it.
+void TitleView::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  dismiss();
+}
 
 void TitleView::dismiss() {
   if (!title_.visible) return;

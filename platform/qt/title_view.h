@@ -1,6 +1,6 @@
 #pragma once
 // The title window on screen: borderless and centred, its labels on the
-// title's colour. A key or any mouse button on it dismisses it.
+// title's colour. A key, any mouse button or a close request dismisses it.
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -21,6 +21,7 @@ class TitleView : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  void closeEvent(QCloseEvent* e) override;
   void dismiss();
   void keep_on_one_line(QLabel& label);
 

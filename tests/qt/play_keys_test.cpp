@@ -101,6 +101,11 @@ class PlayKeysTest : public QObject {
     QVERIFY(view().widget_of(game().board.Label1[second_next_atom]).isHidden());
     QTest::keyClick(&view(), Qt::Key_K);
     QCOMPARE(shown(game().board.Label1[falling_atom]), QString("◆"));
+    // Any key at all counts as a key press, one without a code too.
+    game().fall_suppression = 500;
+    game().apply_fall_suppression();
+    QTest::keyClick(&view(), Qt::Key_Comma);
+    QCOMPARE(shown(game().落下抑制度表示), QString("1000"));
   }
 
   void held_left_key_repeats() {

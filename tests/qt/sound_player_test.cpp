@@ -15,6 +15,7 @@ using pirukan::qt::SoundPlayer;
 namespace {
 struct Log {
   std::vector<QString> loaded, played;
+  int stopped = 0;
 };
 
 class FakeOutput : public SoundOutput {
@@ -22,6 +23,7 @@ class FakeOutput : public SoundOutput {
   explicit FakeOutput(Log& log) : log_(log) {}
   void load(const QString& file) override { log_.loaded.push_back(file); }
   void play(const QString& file) override { log_.played.push_back(file); }
+  void stop() override { ++log_.stopped; }
 
  private:
   Log& log_;
@@ -70,6 +72,11 @@ class SoundPlayerTest : public QObject {
     SoundPlayer player(fake_backend(log));
     player.play(sound("無い音.wav"));
     QVERIFY(!player.settled());  // nothing to load for
+    player.play(sound("作成.wav"));
+    QTRY_VERIFY(player.settled());
+    player.play(sound("無い音.wav"));  // ends the sound playing
+    QCOMPARE(log.stopped, 1);
+    QCOMPARE(log.played, std::vector<QString>{sound("作成.wav")});
 
     SoundPlayer without([] { return SoundPlayer::MakeOutput(); });
     without.play(sound("作成.wav"));

@@ -32,18 +32,21 @@ class TitleAndAboutViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void title_goes_at_a_key_or_a_click_on_a_label_and_hands_over_once() {
-    for (bool by_key : {true, false}) {
+  void title_goes_at_a_key_a_click_on_a_label_or_a_close_and_hands_over_once() {
+    enum class By { key, click, close };
+    for (By by : {By::key, By::click, By::close}) {
       タイトル title;
       int handed_over = 0;
       qt::TitleView view(title, [&] { ++handed_over; });
       view.show_centred();
       QVERIFY(QTest::qWaitForWindowExposed(&view));
-      if (by_key) {
+      if (by == By::key) {
         QTest::keyClick(&view, Qt::Key_Space);
-      } else {
+      } else if (by == By::click) {
         auto* label = view.findChildren<QLabel*>().first();
         QTest::mouseClick(label, Qt::LeftButton);
+      } else {
+        view.close();  // the desktop's close: no lingering program
       }
       QTest::keyClick(&view, Qt::Key_A);  // a second press changes nothing
       QCOMPARE(handed_over, 1);

@@ -82,6 +82,15 @@ class WindowSystemTest : public QObject {
     QCOMPARE(icon, QMessageBox::Information);
   }
 
+  void the_wait_keeps_the_event_loop_turning() {
+    // The quit sound plays from the event loop during the wait.
+    QtWindowSystem ws;
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    ws.wait(20);
+    QVERIFY(delivered);
+  }
+
   void missing_sound_and_help_files_do_nothing() {
     QtWindowSystem ws;
     ws.play_sound("効果音\\無い音.wav");
