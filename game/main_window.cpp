@@ -89,6 +89,8 @@ void メイン::deactivate() {
   カウントタイマー.stop();
 }
 
+void メイン::発生物質表示_click() { 発生物質表示.text = "発生物質を表示します。"; }
+
 void メイン::close_request() {
   // While another window of the game has it disabled, its close box is dead.
   if (enabled) 終了();

@@ -54,6 +54,7 @@ class メイン {
   // window's next activation, as it does behind a secondary window.
   void deactivate();
   void close_request();
+  void 発生物質表示_click();
   void key_down(int key, int mask);
 
   // ---- controls ----

@@ -91,6 +91,7 @@ std::map<std::string, WindowControls> windows(Session& s) {
 
   メイン& m = s.main;
   WindowControls main{[&m] { return m.enabled; }, {}, {}, [&m] { m.close_request(); }};
+  main.clicks["発生物質表示"] = [&m](Words&) -> Step { return [&m] { m.発生物質表示_click(); }; };
   // Once the about box has gone, the main window is the active one again.
   WindowControls about{[&m] { return m.about_box && m.about_box->visible; }, {}, {},
                        [&m] {

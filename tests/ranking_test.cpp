@@ -289,9 +289,13 @@ TEST_F(GameTest, RankingWindowMenuAndItsWayToTheResults) {
   EXPECT_FALSE(r->enabled);
   EXPECT_TRUE(game.results.visible);
   EXPECT_EQ(game.results.Label1.text, "　あんたは、未熟者です。");
+  r->close_request();  // disabled under the results: its close box is dead
+  EXPECT_EQ(game.ranking_window(), r);
   game.results.Command1.click();
   EXPECT_FALSE(game.results.enabled);
   EXPECT_TRUE(game.molecules_window.visible);
+  game.results.close_request();
+  EXPECT_TRUE(game.results.visible);
   game.molecules_window.OKButton.click();
   EXPECT_TRUE(game.results.enabled);
   EXPECT_FALSE(game.molecules_window.visible);

@@ -90,6 +90,9 @@ void ランキング::show_results() {
   main_.results.activate();
 }
 
-void ランキング::close_request() { main_.destroy_ranking(); }
+void ランキング::close_request() {
+  // While the result window has it disabled, its close box is dead.
+  if (enabled) main_.destroy_ranking();
+}
 
 }  // namespace pirukan

@@ -79,6 +79,7 @@ void 結果::show_details() {
 }
 
 void 結果::close_request() {
+  if (!enabled) return;  // the molecule list has it disabled
   if (ランキング* r = main_.ranking_window()) {
     r->enabled = true;
     r->activate();

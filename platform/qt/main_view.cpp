@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -125,6 +126,14 @@ void MainView::keyPressEvent(QKeyEvent* e) {
   // without a code of its own still counts as a key press.
   const int key = virtual_key(*e).value_or(0);
   forward([&] { game_.key_down(key, modifier_mask(e->modifiers())); });
+}
+
+void MainView::mouseReleaseEvent(QMouseEvent* e) {
+  // Labels take no mouse input of their own, so a click on one lands here.
+  if (childAt(e->position().toPoint()) == &widget_of(game_.発生物質表示))
+    forward([this] { game_.発生物質表示_click(); });
+  else
+    QMainWindow::mouseReleaseEvent(e);
 }
 
 void MainView::closeEvent(QCloseEvent* e) {

@@ -42,6 +42,7 @@ class MainView : public QMainWindow {
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   template <class Event>

@@ -66,7 +66,8 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
 
 void SecondaryWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
-  run(on_close_);
+  // A window that has opened another takes no input, its close box included.
+  if (isEnabled()) run(on_close_);
 }
 
 }  // namespace pirukan::qt

@@ -207,6 +207,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(view().widget_of(game().Label2).text(), QString("点数！"));
   }
 
+  void a_click_on_the_message_line_reaches_the_game() {
+    open();
+    QTest::mouseClick(&widget(0), Qt::LeftButton);  // a board cell: nothing
+    QCOMPARE(game().発生物質表示.text, std::string());
+    QTest::mouseClick(&view().widget_of(game().発生物質表示), Qt::LeftButton);
+    QCOMPARE(game().発生物質表示.text, std::string("発生物質を表示します。"));
+  }
+
   void window_follows_the_enabled_model() {
     open();
     game().enabled = false;
