@@ -7,6 +7,7 @@
 #include "datafiles/atomic_write.h"
 #include "datafiles/cp932.h"
 #include "datafiles/field_reader.h"
+#include "temp_folder.h"
 
 namespace pirukan {
 namespace {
@@ -15,11 +16,8 @@ namespace fs = std::filesystem;
 
 class DataFolder : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("pirukan-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  testing::TempFolder folder;
+  const fs::path& dir = folder.path();
   void write_raw(const std::string& name, const std::string& utf8) {
     std::ofstream(dir / name, std::ios::binary) << *cp932::from_utf8(utf8);
   }

@@ -7,13 +7,12 @@
 #include <sstream>
 #include <vector>
 
-#include <unistd.h>
-
 #include "datafiles/cp932.h"
 #include "datafiles/field_reader.h"
 #include "datafiles/score_file.h"
 #include "game/main_window.h"
 #include "recording_window_system.h"
+#include "temp_folder.h"
 
 namespace pirukan {
 namespace {
@@ -22,11 +21,8 @@ namespace fs = std::filesystem;
 
 class ScoreFolder : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("pirukan-score-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  testing::TempFolder folder;
+  const fs::path& dir = folder.path();
   std::string file_bytes() {
     std::ifstream in(dir / score_file_name, std::ios::binary);
     std::ostringstream s;
