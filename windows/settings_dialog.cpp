@@ -69,6 +69,7 @@ constexpr std::array<Spelling, 6> fluorine_names{{{37, "弗素", "フッ素"},
   ラベル.text = "設定";
   ラベル.place = {360, 120, 1695, 975};
   ラベル.font = {"MS UI Gothic", 36};
+  OKButton.on_click = [this] { close(); };
   for (int k = 0; k <= last_molecule_kind; ++k) {
     Check1[k].caption = molecule_catalogue[k].initial_name;
     Check1[k].value = 1;

@@ -64,6 +64,11 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
   }
 }
 
+bool SecondaryWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && on_activate_) run(on_activate_);
+  return QWidget::event(e);
+}
+
 void SecondaryWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   // A window that has opened another takes no input, its close box included.

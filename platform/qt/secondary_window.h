@@ -31,8 +31,11 @@ class SecondaryWindow : public QWidget {
   void run(const std::function<void()>& event) { main_.run(event); }
   // Pushes the models' state to the widgets.
   void sync(bool visible, bool enabled);
+  // The model's handler for the window coming to the front, if it has one.
+  void on_activate(std::function<void()> handler) { on_activate_ = std::move(handler); }
 
  protected:
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -40,6 +43,7 @@ class SecondaryWindow : public QWidget {
   QWidget* client_;
   int dpi_;
   std::function<void()> on_close_;
+  std::function<void()> on_activate_;
   std::unique_ptr<MenuBinding> menus_;
   std::vector<std::pair<const Label*, LabelView>> labels_;
   std::vector<std::pair<const CommandButton*, QPushButton*>> buttons_;

@@ -3,22 +3,18 @@
 // captions, enabled states, shown or hidden) and forwards clicks, the close
 // box and activation to it through the main view, so that every window is
 // synced after each change.
-#include <QWidget>
 #include <vector>
 
-#include "platform/qt/label_view.h"
+#include "platform/qt/secondary_window.h"
 #include "windows/settings_dialog.h"
 
-class QAbstractButton;
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
 
 namespace pirukan::qt {
 
-class MainView;
-
-class SettingsView : public QWidget {
+class SettingsView : public SecondaryWindow {
  public:
   SettingsView(設定& dialog, MainView& main);
 
@@ -26,17 +22,10 @@ class SettingsView : public QWidget {
   QRadioButton& option(int k) { return *options_[k]; }
   QPushButton& ok_button() { return *ok_; }
 
- protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-
  private:
   void sync();
-  void show_centred();
 
   設定& dialog_;
-  MainView& main_;
-  LabelView title_;
   std::vector<std::pair<CheckBox*, QCheckBox*>> boxes_;  // widgets owned by this window
   std::vector<QRadioButton*> options_;
   QPushButton* ok_;
