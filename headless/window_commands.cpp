@@ -86,27 +86,23 @@ std::map<std::string, WindowControls> windows(Session& s) {
     d.close();
     m.activate();
   };
-  settings.clicks["OKButton"] = [back_to_main](Words&) -> Step { return back_to_main; };
+  settings.clicks["OKButton"] = press(back_to_main);
   settings.close = back_to_main;
 
   メイン& m = s.main;
   WindowControls main{[&m] { return m.enabled; }, {}, {}, [&m] { m.close_request(); }};
-  main.clicks["発生物質表示"] = [&m](Words&) -> Step { return [&m] { m.発生物質表示_click(); }; };
+  main.clicks["発生物質表示"] = press([&m] { m.発生物質表示_click(); });
   // Once the about box has gone, the main window is the active one again.
   WindowControls about{[&m] { return m.about_box && m.about_box->visible; }, {}, {},
                        [&m] {
                          m.close_about_box();
                          m.activate();
                        }};
-  about.clicks["cmdOK"] = [&m](Words&) -> Step {
-    return [&m] {
-      m.about_box->cmdOK_click();
-      m.activate();
-    };
-  };
-  about.clicks["cmdSysInfo"] = [&m](Words&) -> Step {
-    return [&m] { m.about_box->cmdSysInfo_click(); };
-  };
+  about.clicks["cmdOK"] = press([&m] {
+    m.about_box->cmdOK_click();
+    m.activate();
+  });
+  about.clicks["cmdSysInfo"] = press([&m] { m.about_box->cmdSysInfo_click(); });
   std::map<std::string, WindowControls> all{{"設定", std::move(settings)}, {"メイン", std::move(main)},
                                             {"frmAbout", std::move(about)}};
   add_end_of_game_windows(all, m);

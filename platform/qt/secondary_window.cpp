@@ -49,6 +49,8 @@ QPushButton& SecondaryWindow::add_button(CommandButton& model) {
 }
 
 void SecondaryWindow::sync(bool visible, bool enabled) {
+  // Every event syncs every window: a hidden one costs nothing until it shows.
+  if (!visible && !isVisible()) return;
   for (auto& [model, view] : labels_) view.apply(*model);
   for (auto& [model, button] : buttons_)
     if (button->isEnabled() != model->enabled) button->setEnabled(model->enabled);
