@@ -11,8 +11,12 @@ AtomTable read_atom_table(FieldReader& in) {
       const std::string where =
           "ブロック " + std::to_string(f) + "・レベル " + std::to_string(level) + " の";
       in.text(where + "見出し");  // read and dropped
-      for (int k = 0; k < pool_size; ++k)
-        table.blocks[f][level][k] = in.text(where + " " + std::to_string(k) + " 番目の記号");
+      for (int k = 0; k < pool_size; ++k) {
+        const std::string entry = where + " " + std::to_string(k) + " 番目の記号";
+        std::string& symbol = table.blocks[f][level][k] = in.text(entry);
+        // An empty piece would land as nothing and book a board clear.
+        if (symbol.empty()) in.fail(entry + "が空です。");
+      }
     }
   return table;  // fields after the 176th are ignored
 }

@@ -64,6 +64,23 @@ TEST_F(DataFolder, ShortAtomTableNamesTheFileTheLineAndTheMissingField) {
   }
 }
 
+TEST_F(DataFolder, EmptySymbolNamesTheFileTheLineTheBlockTheLevelAndTheEntry) {
+  // Line 7 is block 1, level 2; its entry 4 is empty, in quotes or not.
+  for (const char* line7 : {"L,H,H,H,H,\"\",H", "L,H,H,H,H,,H"}) {
+    std::string text;
+    for (int i = 0; i < 8; ++i) text += (i == 6 ? line7 : level_line("L", "H", false)) + "\r\n";
+    write_raw("原子.dat", text);
+    try {
+      原子配列読み込み(dir);
+      ADD_FAILURE() << "a table with an empty symbol loaded: " << line7;
+    } catch (const DataFileError& e) {
+      const std::string m = e.what();
+      EXPECT_NE(m.find("原子.dat の 7 行目"), std::string::npos) << m;
+      EXPECT_NE(m.find("ブロック 1・レベル 2 の 4 番目の記号が空です"), std::string::npos) << m;
+    }
+  }
+}
+
 TEST_F(DataFolder, MissingAtomTableIsReported) {
   EXPECT_THROW(原子配列読み込み(dir), DataFileError);
 }

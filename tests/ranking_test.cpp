@@ -3,6 +3,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 
+#include "datafiles/score_file.h"
 #include "game/result_figures.h"
 #include "game_fixture.h"
 
@@ -121,34 +122,53 @@ TEST_F(GameTest, NameQuestions) {
   EXPECT_EQ(game.ranking().名前[0].text, "名無しの権兵衛");
 }
 
-TEST(NameEntry, TakesSevenStorableCharacters) {
-  struct Case {
-    const char* text;
-    bool accepted;
-  };
-  for (const Case& c : std::initializer_list<Case>{
-           {"", true},
-           {"名無しの権兵衛", true},     // seven characters of two bytes each
-           {"ABCDEFG", true},
-           {"ABCDEFGH", false},
-           {"a,b ～①", true},           // commas are quoted; ～ and ① are code page 932
-           {"a\"b", false},             // the file has no escape for a quote
-           {"한국", false},              // not in code page 932
-           {"😀", false},
-           {"a\tb", false},
-           {"a\nb", false},
-       })
-    EXPECT_EQ(名前入力::accepts(c.text), c.accepted) << c.text;
+// Typed key by key into the name box, confirmed, written to the score file
+// and read back after a restart: the name read back is the name shown.
+struct TypedName {
+  const char* typed;
+  const char* shown;
+};
+
+class NameRoundTrip : public GameTest, public ::testing::WithParamInterface<TypedName> {};
+
+TEST_P(NameRoundTrip, TypedShownAndReadBack) {
+  const TypedName& c = GetParam();
+  game.score = 10;
+  game.優秀();
+  game.name_entry.type(c.typed);
+  EXPECT_EQ(game.name_entry.Text1.text, c.shown) << c.typed;
+  ws.answers = {Answer::yes};
+  game.name_entry.exit_();
+  ASSERT_EQ(game.ranking_table.list(0, 0)[0].name, c.shown);
+  書き込み(data.path(), game.ranking_table);
+  EXPECT_EQ(得点読み込み(data.path()).list(0, 0)[0].name, c.shown) << c.typed;
 }
 
-TEST_F(GameTest, TypingDropsRefusedKeysAndKeepsTheRest) {
-  名前入力& n = game.name_entry;
-  n.type("ab\"c한d");
-  EXPECT_EQ(n.Text1.text, "abcd");
-  n.type("efghij");
-  EXPECT_EQ(n.Text1.text, "abcdefg");
-  n.activate();
-  EXPECT_EQ(n.Text1.text, "");
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameRoundTrip,
+    ::testing::Values(
+        TypedName{"名無しの権兵衛", "名無しの権兵衛"},  // seven characters of two bytes each
+        TypedName{"ABCDEFGH", "ABCDEFG"},                // the eighth key is dropped
+        TypedName{"a,b ～①", "a,b ～①"},               // commas are quoted; ～ and ① are code page 932
+        TypedName{"\\~", "\\~"},
+        // Look-alikes that code page 932 stores as their twin become the twin as typed.
+        TypedName{"〜〜", "～～"},  // U+301C, what a Japanese input method types
+        TypedName{"1−2", "1－2"}, TypedName{"‖", "∥"}, TypedName{"a—b", "a―b"},
+        TypedName{"¢£¬", "￠￡￢"},
+        // Keys that could not come back as they are shown are dropped.
+        TypedName{"a\"b", "ab"},  // the file has no escape for a quote
+        TypedName{"¥5", "5"},      // would come back as a backslash
+        TypedName{"‾x", "x"},      // would come back as "~"
+        TypedName{"x한😀", "x"},   // not in code page 932
+        TypedName{"a\tb\nc", "abc"},
+        TypedName{"a\U000E0041", "a"}));  // dropped by the converter altogether
+
+TEST(NameEntry, AnEditThatCannotBeStoredIsRefusedWhole) {
+  EXPECT_EQ(名前入力::as_typed(""), "");
+  EXPECT_EQ(名前入力::as_typed("〜ab〜"), "～ab～");  // a paste takes the twins too
+  EXPECT_EQ(名前入力::as_typed("ab¥"), std::nullopt);
+  EXPECT_EQ(名前入力::as_typed("ABCDEFGH"), std::nullopt);
+  EXPECT_EQ(名前入力::as_typed("\xff"), std::nullopt);  // not UTF-8
 }
 
 TEST(ResultFigures, WorkedCases) {

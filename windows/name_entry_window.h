@@ -1,6 +1,7 @@
 #pragma once
 // The name-entry window 名前入力 ("ランクイン！！"): asks for the player's
 // name when a finished game's score earns a place in the ranking.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,13 @@ class 名前入力 {
   CommandButton Command1;
   MenuItem menu_bar;
 
-  // Whether Text1 may hold this text: at most 7 characters, every one
-  // storable in the score file (code page 932, no double quote, no control
-  // character). An edit that would break this is refused whole, keeping
-  // what was typed before.
-  static bool accepts(std::string_view text);
+  // What Text1 shows for a typed text: at most 7 characters, each one the
+  // score file gives back unchanged. A character that the file would turn
+  // into its code page 932 twin is that twin as typed ("〜" becomes "～");
+  // nullopt when any other character could not be stored as it is (a
+  // double quote, a control character, "¥", or one outside code page 932).
+  // An edit that gives nullopt is refused whole, keeping the text before it.
+  static std::optional<std::string> as_typed(std::string_view typed);
   // Types the text key by key; each refused key is dropped.
   void type(std::string_view keys);
 

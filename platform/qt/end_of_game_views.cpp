@@ -8,13 +8,17 @@
 
 namespace pirukan::qt {
 namespace {
-// The name box refuses an edit (a key or a paste) that would leave a name
-// the score file cannot hold, and keeps the text as it was.
+// The name box shows a typed character as the name will be stored (its
+// code page 932 twin) and refuses an edit (a key or a paste) that would
+// leave a name the score file cannot give back, keeping the text as it was.
 class NameValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
-    return 名前入力::accepts(input.toStdString()) ? Acceptable : Invalid;
+    const std::optional<std::string> shown = 名前入力::as_typed(input.toStdString());
+    if (!shown) return Invalid;
+    input = QString::fromStdString(*shown);  // a twin is as long as the typed character
+    return Acceptable;
   }
 };
 

@@ -146,7 +146,7 @@ class EndOfGameTest : public QObject {
     QVERIFY(w_->view->isEnabled());
   }
 
-  void a_pasted_name_the_file_cannot_hold_is_refused_whole() {
+  void a_name_the_file_cannot_give_back_is_refused_or_takes_the_twins() {
     open();
     lose_with_score(10);
     QLineEdit& box = w_->ends->name_box();
@@ -155,6 +155,15 @@ class EndOfGameTest : public QObject {
     box.insert("\"x\"");
     QCOMPARE(box.text(), QString("Bo"));
     QCOMPARE(w_->game.name_entry.Text1.text, std::string("Bo"));
+    // A look-alike shows as its code page 932 twin at once; "¥" is refused.
+    for (const char* typed : {"〜", "¥"}) {
+      QInputMethodEvent commit;  // as an input method types
+      commit.setCommitString(QString::fromUtf8(typed));
+      QApplication::sendEvent(&box, &commit);
+    }
+    box.insert(QString::fromUtf8("−"));
+    QCOMPARE(box.text(), QString::fromUtf8("Bo～－"));
+    QCOMPARE(w_->game.name_entry.Text1.text, std::string("Bo～－"));
   }
 };
 
