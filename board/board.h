@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "board/colours.h"
-#include "board/label.h"
+#include "platform/controls/label.h"
 
 namespace pirukan {
 

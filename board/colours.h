@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "board/label.h"
+#include "platform/controls/label.h"
 
 namespace pirukan {
 

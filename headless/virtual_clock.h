@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/timer.h"
+#include "platform/controls/timer.h"
 
 namespace pirukan::sim {
 

@@ -3,7 +3,7 @@
 // whose game quits writes its files there, never into the repository.
 #include <filesystem>
 
-#include "temp_folder.h"
+#include "base/temp_folder.h"
 
 namespace pirukan::testing {
 

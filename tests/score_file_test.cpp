@@ -7,12 +7,12 @@
 #include <sstream>
 #include <vector>
 
+#include "base/temp_folder.h"
 #include "datafiles/cp932.h"
 #include "datafiles/field_reader.h"
 #include "datafiles/score_file.h"
 #include "game/main_window.h"
 #include "recording_window_system.h"
-#include "temp_folder.h"
 
 namespace pirukan {
 namespace {

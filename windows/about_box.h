@@ -5,9 +5,9 @@
 // destroys it (see メイン::close_about_box).
 #include <string>
 
-#include "board/label.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
 #include "platform/seam.h"
-#include "windows/command_button.h"
 
 namespace pirukan {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "board/label.h"
 #include "molecules/catalogue.h"
-#include "windows/command_button.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
 
 namespace pirukan {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "board/label.h"
-#include "platform/menu.h"
-#include "windows/command_button.h"
-#include "windows/text_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/text_box.h"
 
 namespace pirukan {
 

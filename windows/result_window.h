@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "board/label.h"
-#include "platform/menu.h"
-#include "windows/command_button.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/menu.h"
 
 namespace pirukan {
 

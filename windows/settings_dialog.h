@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "board/label.h"
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
-#include "windows/controls.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
 
 namespace pirukan {
 

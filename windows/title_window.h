@@ -3,7 +3,7 @@
 // anywhere on it dismisses it, and the main window takes its place.
 #include <vector>
 
-#include "board/label.h"
+#include "platform/controls/label.h"
 #include "platform/random.h"
 #include "platform/seam.h"
 

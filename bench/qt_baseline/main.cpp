@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "platform/qt/first_paint_probe.h"
+#include "platform/qt/common/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

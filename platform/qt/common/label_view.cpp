@@ -1,0 +1,55 @@
+#include "platform/qt/common/label_view.h"
+
+#include "platform/qt/common/japanese_ui.h"
+#include "platform/qt/common/twips.h"
+
+namespace pirukan::qt {
+namespace {
+QColor to_qcolor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+Qt::Alignment to_alignment(Align a) {
+  // Labels draw their text from the top edge down.
+  switch (a) {
+    case Align::centre: return Qt::AlignTop | Qt::AlignHCenter;
+    case Align::right: return Qt::AlignTop | Qt::AlignRight;
+    case Align::left: break;
+  }
+  return Qt::AlignTop | Qt::AlignLeft;
+}
+}  // namespace
+
+LabelView::LabelView(QWidget* parent, int dpi) : label_(new QLabel(parent)), dpi_(dpi) {
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+}
+
+void LabelView::apply(const Label& m) {
+  if (shown_ && *shown_ == m) return;
+  const bool first = !shown_;
+  if (first || m.text != shown_->text || m.font.family != shown_->font.family)
+    label_->setText(text_for_font(m.text, m.font.family));
+  if (first || m.colour != shown_->colour || m.background != shown_->background) {
+    // A palette, not a style sheet: it repaints just this label and keeps
+    // its colours when the window is disabled.
+    QPalette p = label_->palette();
+    p.setColor(QPalette::WindowText, to_qcolor(m.colour));
+    if (m.background) p.setColor(QPalette::Window, to_qcolor(*m.background));
+    label_->setPalette(p);
+    label_->setAutoFillBackground(m.background.has_value());
+  }
+  if (first || m.place != shown_->place) label_->setGeometry(twips_to_px(m.place, dpi_));
+  if (first || m.font != shown_->font) {
+    QFont f(designed_font(m.font.family));
+    f.setPointSizeF(m.font.points);
+    f.setBold(m.font.bold);
+    // Unhinted outlines keep the designed proportions, and running the
+    // fonts' hinting programs was a tenth of drawing the first window.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    label_->setFont(f);
+  }
+  if (first || m.align != shown_->align) label_->setAlignment(to_alignment(m.align));
+  if (first || m.visible != shown_->visible) label_->setVisible(m.visible);
+  shown_ = m;
+}
+
+}  // namespace pirukan::qt

@@ -1,0 +1,80 @@
+#include "platform/qt/common/qt_window_system.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+
+#include "platform/qt/common/help_viewer.h"
+#include "platform/qt/common/system_information.h"
+
+namespace pirukan::qt {
+namespace {
+QMessageBox::Icon to_qicon(Icon i) {
+  switch (i) {
+    case Icon::information: return QMessageBox::Information;
+    case Icon::question: return QMessageBox::Question;
+    case Icon::exclamation: return QMessageBox::Warning;
+    case Icon::critical: return QMessageBox::Critical;
+    case Icon::none: break;
+  }
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
+QString local_path(const std::string& game_path) {
+  return QString::fromStdString(game_path).replace(u'\\', u'/');
+}
+
+Answer QtWindowSystem::ask(const MessageBox& box) {
+  if (before_modal) before_modal();
+  QMessageBox mb(QApplication::activeWindow());
+  mb.setWindowTitle(QString::fromStdString(box.title.empty() ? program_title : box.title));
+  mb.setTextFormat(Qt::PlainText);
+  mb.setText(QString::fromStdString(box.text));
+  mb.setIcon(to_qicon(box.icon));
+  if (box.buttons == Buttons::yes_no) {
+    mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    mb.setDefaultButton(box.default_answer == Answer::no ? QMessageBox::No : QMessageBox::Yes);
+  } else {
+    mb.setStandardButtons(QMessageBox::Ok);
+  }
+  switch (mb.exec()) {
+    case QMessageBox::Yes: return Answer::yes;
+    case QMessageBox::No: return Answer::no;
+    default: return Answer::ok;
+  }
+}
+
+void QtWindowSystem::play_sound(const std::string& path) { sounds_.play(local_path(path)); }
+
+QtWindowSystem::QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() = default;
+
+bool QtWindowSystem::open_help(const std::string& file) {
+  const QString document = help_document(file);
+  if (document.isEmpty()) return false;
+  if (!help_) help_ = std::make_unique<HelpViewer>();
+  help_->open(document);
+  return true;
+}
+
+bool QtWindowSystem::start_system_information() { return qt::start_system_information(); }
+
+void QtWindowSystem::wait(int ms) {
+  // The sound plays from this thread's event loop, so the wait keeps it
+  // turning; the player's input waits until the wait is over.
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtWindowSystem::end_program() { QCoreApplication::exit(0); }
+
+unsigned long long QtWindowSystem::random_seed() {
+  return static_cast<unsigned long long>(
+      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace pirukan::qt

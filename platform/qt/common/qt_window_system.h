@@ -1,0 +1,41 @@
+#pragma once
+// The game's window system on Qt: modal message boxes, sounds, the help file,
+// the system-information program, the clock and the end of the program.
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/common/sound_player.h"
+#include "platform/seam.h"
+
+namespace pirukan::qt {
+
+class HelpViewer;
+
+class QtWindowSystem : public WindowSystem {
+ public:
+  QtWindowSystem();
+  ~QtWindowSystem() override;
+  Answer ask(const MessageBox& box) override;
+  void play_sound(const std::string& path) override;
+  // The help document (HTML) that stands for the file, in the game's own
+  // help viewer.
+  bool open_help(const std::string& file) override;
+  bool start_system_information() override;
+  void wait(int ms) override;
+  void end_program() override;
+  unsigned long long random_seed() override;
+
+  // Runs before a box opens, so the windows underneath show the state the
+  // box is about.
+  std::function<void()> before_modal;
+
+ private:
+  SoundPlayer sounds_;
+  std::unique_ptr<HelpViewer> help_;
+};
+
+// The game names files relative to the current directory with backslashes.
+QString local_path(const std::string& game_path);
+
+}  // namespace pirukan::qt

@@ -1,0 +1,144 @@
+#include "platform/qt/game/main_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <stdexcept>
+
+#include "platform/qt/common/centre.h"
+#include "platform/qt/common/key_codes.h"
+#include "platform/qt/common/twips.h"
+
+namespace pirukan::qt {
+namespace {
+// The beaker picture, stretched over its place as a bitmap is stretched,
+// pixel by pixel, while it is drawn. Stretching it beforehand would make an
+// image big enough for Qt to convert it on its thread pool, and starting
+// those threads cost more than the whole picture.
+class Picture : public QWidget {
+ public:
+  Picture(QPixmap pixmap, QWidget* parent) : QWidget(parent), pixmap_(std::move(pixmap)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), pixmap_); }
+
+ private:
+  QPixmap pixmap_;
+};
+}  // namespace
+
+MainView::MainView(メイン& game)
+    : game_(game), timers_(game.timers(), [this](Timer& t) { forward([&t] { t.tick(); }); }) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  // Naming the format spares probing every image reader.
+  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon.png"), "PNG")));
+  const int dpi = logicalDpiX();
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(twips_to_px(メイン::client_area, dpi).size());
+  QPalette grey = client->palette();
+  grey.setColor(QPalette::Window, QColor(window_grey.red, window_grey.green, window_grey.blue));
+  client->setPalette(grey);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  auto* beaker = new Picture(QPixmap(QStringLiteral(":/beaker.png"), "PNG"), client);
+  beaker->setGeometry(twips_to_px(メイン::ビーカー, dpi));
+
+  // Created in model order, so the falling atom lies above the cells.
+  for (const Label* model : game_.labels()) labels_.emplace_back(model, LabelView(client, dpi));
+
+  menus_ = std::make_unique<MenuBinding>(*menuBar(), game_.menu_bar, [this](MenuItem& item) {
+    forward([&] { game_.menu_bar.click(item.name, item.index); });
+  });
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  sync();
+}
+
+void MainView::show_centred() {
+  adjustSize();
+  move_to_screen_centre(*this);
+  show();
+  // It takes the keyboard from the title window that has just gone.
+  activateWindow();
+  forward([this] { game_.activate(); });
+}
+
+void MainView::sync() {
+  if (game_.ended) {
+    timers_.sync(/*halted=*/true);
+    return;
+  }
+  if (game_.caption != caption_shown_) {
+    caption_shown_ = game_.caption;
+    setWindowTitle(QString::fromStdString(caption_shown_));
+  }
+  if (game_.enabled != enabled_shown_) {
+    enabled_shown_ = game_.enabled;
+    setEnabled(enabled_shown_);
+  }
+  for (auto& [model, view] : labels_) view.apply(*model);
+  menus_->sync();
+  timers_.sync();
+  for (const auto& window_sync : window_syncs_) window_sync();
+}
+
+QLabel& MainView::widget_of(const Label& model) {
+  for (auto& [m, view] : labels_)
+    if (m == &model) return view.widget();
+  throw std::out_of_range("not a label of the main window");
+}
+
+void MainView::mark_secondary(QWidget& window) { window.setProperty("pirukanSecondary", true); }
+
+bool MainView::is_secondary(const QWidget& window) {
+  return window.property("pirukanSecondary").toBool();
+}
+
+bool MainView::event(QEvent* e) {
+  // Activation restarts the fall, so it is the game's event only when the
+  // player comes back from one of the game's own windows or from another
+  // program: not from a message box (its asker has already set the timers as
+  // they must be). Losing the focus to another program holds the fall.
+  if (e->type() == QEvent::WindowDeactivate) {
+    const QWidget* next = QApplication::activeWindow();
+    came_from_secondary_ = next && is_secondary(*next);
+    if (!next) {
+      came_from_elsewhere_ = true;
+      forward([this] { game_.deactivate(); });
+    }
+  } else if (e->type() == QEvent::WindowActivate &&
+             (came_from_secondary_ || came_from_elsewhere_)) {
+    came_from_secondary_ = false;
+    came_from_elsewhere_ = false;
+    forward([this] { game_.activate(); });
+  }
+  return QMainWindow::event(e);
+}
+
+void MainView::keyPressEvent(QKeyEvent* e) {
+  // Menu shortcuts never get here: their actions take the key first. A key
+  // without a code of its own still counts as a key press.
+  const int key = virtual_key(*e).value_or(0);
+  forward([&] { game_.key_down(key, modifier_mask(e->modifiers())); });
+}
+
+void MainView::mouseReleaseEvent(QMouseEvent* e) {
+  // Labels take no mouse input of their own, so a click on one lands here.
+  if (childAt(e->position().toPoint()) == &widget_of(game_.発生物質表示))
+    forward([this] { game_.発生物質表示_click(); });
+  else
+    QMainWindow::mouseReleaseEvent(e);
+}
+
+void MainView::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  forward([this] { game_.close_request(); });
+}
+
+}  // namespace pirukan::qt

@@ -1,0 +1,52 @@
+#pragma once
+// One of the game's secondary windows on screen: a fixed dialog frame with
+// no minimise or maximise box, centred when it appears, its labels, buttons
+// and menu bar drawn from the model, shown, hidden and enabled as the model
+// says. Its events run through MainView::run, so every window is synced
+// after each; the close box is the model's close request.
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/controls/command_button.h"
+#include "platform/qt/common/label_view.h"
+#include "platform/qt/common/menu_binding.h"
+#include "platform/qt/game/main_view.h"
+
+namespace pirukan::qt {
+
+class SecondaryWindow : public QWidget {
+ public:
+  // menu may be null (a window without a menu bar).
+  SecondaryWindow(MainView& main, const Rect& client_area, const std::string& caption,
+                  MenuItem* menu, std::function<void()> on_close);
+
+  QWidget& client() { return *client_; }
+  int dpi() const { return dpi_; }
+  void add_labels(const std::vector<Label*>& models);
+  QPushButton& add_button(CommandButton& model);
+  // Runs a model event of this window through the main view.
+  void run(const std::function<void()>& event) { main_.run(event); }
+  // Pushes the models' state to the widgets.
+  void sync(bool visible, bool enabled);
+  // The model's handler for the window coming to the front, if it has one.
+  void on_activate(std::function<void()> handler) { on_activate_ = std::move(handler); }
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  MainView& main_;
+  QWidget* client_;
+  int dpi_;
+  std::function<void()> on_close_;
+  std::function<void()> on_activate_;
+  std::unique_ptr<MenuBinding> menus_;
+  std::vector<std::pair<const Label*, LabelView>> labels_;
+  std::vector<std::pair<const CommandButton*, QPushButton*>> buttons_;
+};
+
+}  // namespace pirukan::qt

@@ -1,0 +1,59 @@
+// One copy of the game per user: a second copy is refused while the first
+// runs, and a lock left by a copy that died never blocks the next start.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/qt/common/single_instance.h"
+
+using pirukan::qt::SingleInstance;
+
+class SingleInstanceTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  QString lock() const { return dir_.filePath(QStringLiteral("Pirukan.lock")); }
+
+ private slots:
+  void second_copy_is_refused_until_the_first_ends() {
+    {
+      const SingleInstance first(lock());
+      QVERIFY(first.first());
+      const SingleInstance second(lock());
+      QVERIFY(!second.first());
+    }
+    QVERIFY(SingleInstance(lock()).first());
+  }
+
+  void lock_of_a_copy_that_crashed_is_taken_over() {
+    // A child takes the lock and dies without letting it go.
+    const pid_t child = fork();
+    if (child == 0) {
+      QLockFile held(lock());
+      _exit(held.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(QFile::exists(lock()));
+
+    const SingleInstance next(lock());
+    QVERIFY(next.first());
+    QVERIFY(!SingleInstance(lock()).first());  // and now it holds the lock
+  }
+
+  void lock_that_names_no_holder_is_taken_over() {
+    QFile cut_short(lock());
+    QVERIFY(cut_short.open(QIODevice::WriteOnly));  // empty: cut short while written
+    cut_short.close();
+    QVERIFY(SingleInstance(lock()).first());
+  }
+
+  void no_place_for_the_lock_does_not_stop_the_game() {
+    QVERIFY(SingleInstance(dir_.filePath(QStringLiteral("missing/folder/Pirukan.lock"))).first());
+  }
+};
+
+QTEST_GUILESS_MAIN(SingleInstanceTest)
+#include "single_instance_test.moc"

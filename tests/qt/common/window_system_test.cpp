@@ -1,0 +1,148 @@
+// The game's window system on Qt: its message boxes answer like the game's
+// boxes, in Japanese, and a missing sound or help file disturbs nothing.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+#include <functional>
+
+#include "platform/qt/common/japanese_ui.h"
+#include "platform/qt/common/qt_window_system.h"
+#include "tests/qt/offscreen.h"
+
+using namespace pirukan;
+using pirukan::qt::QtWindowSystem;
+
+namespace {
+// Runs `answer` on the message box as soon as it is open.
+void when_box_opens(std::function<void(QMessageBox&)> answer) {
+  testing::expect_fixed_size_warning();
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      poll->deleteLater();
+      poll->stop();
+      answer(*box);
+    }
+  });
+  poll->start(10);
+}
+QList<QTextBrowser*> visible_help() {
+  QList<QTextBrowser*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) shown << b;
+  return shown;
+}
+}  // namespace
+
+class WindowSystemTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { qt::use_japanese_ui(*qobject_cast<QApplication*>(qApp)); }
+
+  void yes_no_question_in_japanese_with_no_as_default() {
+    QtWindowSystem ws;
+    bool synced_first = false;
+    ws.before_modal = [&] { synced_first = true; };
+    QString title, yes, no, default_button;
+    QMessageBox::Icon icon{};
+    when_box_opens([&](QMessageBox& box) {
+      title = box.windowTitle();
+      icon = box.icon();
+      yes = box.button(QMessageBox::Yes)->text();
+      no = box.button(QMessageBox::No)->text();
+      default_button = box.defaultButton()->text();
+      box.button(QMessageBox::Yes)->click();
+    });
+    const Answer a = ws.ask({"", "よろしいですか？", Icon::question, Buttons::yes_no, Answer::no});
+
+    QCOMPARE(a, Answer::yes);
+    QVERIFY(synced_first);
+    QCOMPARE(title, QString("Zarumeta～Kesupora～"));  // a box without a title of its own
+    QCOMPARE(icon, QMessageBox::Question);
+    QVERIFY2(yes.contains("はい") && no.contains("いいえ"), qPrintable(yes + " " + no));
+    QCOMPARE(default_button, no);
+  }
+
+  void ok_box_keeps_its_own_title() {
+    QtWindowSystem ws;
+    QString title;
+    QMessageBox::Icon icon{};
+    when_box_opens([&](QMessageBox& box) {
+      title = box.windowTitle();
+      icon = box.icon();
+      box.button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(ws.ask({"Time UP!!", "", Icon::information, Buttons::ok, Answer::ok}), Answer::ok);
+    QCOMPARE(title, QString("Time UP!!"));
+    QCOMPARE(icon, QMessageBox::Information);
+  }
+
+  void the_wait_keeps_the_event_loop_turning() {
+    // The quit sound plays from the event loop during the wait.
+    QtWindowSystem ws;
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    ws.wait(20);
+    QVERIFY(delivered);
+  }
+
+  void missing_sound_and_help_files_do_nothing() {
+    QtWindowSystem ws;
+    ws.play_sound("効果音\\無い音.wav");
+    QVERIFY(!ws.open_help("無いヘルプ.hlp"));
+  }
+
+  void help_file_stands_for_the_html_beside_it_in_the_current_folder() {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QtWindowSystem ws;
+    QVERIFY(!ws.open_help("Pirukan.hlp"));
+    QVERIFY(visible_help().isEmpty());  // nothing shown for a missing file
+
+    QFile html(dir.filePath("Pirukan.html"));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<html><head><title>ヘルプ</title></head><body>遊び方</body></html>");
+    html.close();
+    QVERIFY(ws.open_help("Pirukan.hlp"));
+    QDir::setCurrent(before);
+    const auto shown = visible_help();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0]->windowTitle(), QString("ヘルプ"));
+    QVERIFY(shown[0]->toPlainText().contains("遊び方"));
+  }
+
+  void system_information_program_is_started_when_installed() {
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    QtWindowSystem ws;
+    QVERIFY(!ws.start_system_information());
+
+    const QString marker = bin.filePath("started");
+    QFile program(bin.filePath("hardinfo"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write(("#!/bin/sh\necho \"$#\" > '" + marker + "'\n").toUtf8());
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool started = ws.start_system_information();
+    qputenv("PATH", path);
+    QVERIFY(started);
+    QTRY_VERIFY(QFileInfo(marker).size() > 0);
+    QFile args(marker);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(args.readAll().trimmed(), QByteArray("0"));  // no arguments
+  }
+
+  void game_paths_use_backslashes() {
+    QCOMPARE(qt::local_path("効果音\\作成.wav"), QString("効果音/作成.wav"));
+  }
+};
+
+QTEST_MAIN(WindowSystemTest)
+#include "window_system_test.moc"
