@@ -1,5 +1,6 @@
 #include "platform/qt/common/label_view.h"
 
+#include "platform/qt/common/fitting_font.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/twips.h"
 
@@ -20,14 +21,13 @@ Qt::Alignment to_alignment(Align a) {
 
 LabelView::LabelView(QWidget* parent, int dpi) : label_(new QLabel(parent)), dpi_(dpi) {
   label_->setTextFormat(Qt::PlainText);
-  label_->setWordWrap(true);
 }
 
 void LabelView::apply(const Label& m) {
   if (shown_ && *shown_ == m) return;
   const bool first = !shown_;
-  if (first || m.text != shown_->text || m.font.family != shown_->font.family)
-    label_->setText(text_for_font(m.text, m.font.family));
+  const bool new_text = first || m.text != shown_->text || m.font.family != shown_->font.family;
+  if (new_text) label_->setText(text_for_font(m.text, m.font.family));
   if (first || m.colour != shown_->colour || m.background != shown_->background) {
     // A palette, not a style sheet: it repaints just this label and keeps
     // its colours when the window is disabled.
@@ -37,16 +37,25 @@ void LabelView::apply(const Label& m) {
     label_->setPalette(p);
     label_->setAutoFillBackground(m.background.has_value());
   }
-  if (first || m.place != shown_->place) label_->setGeometry(twips_to_px(m.place, dpi_));
-  if (first || m.font != shown_->font) {
-    QFont f(designed_font(m.font.family));
-    f.setPointSizeF(m.font.points);
-    f.setBold(m.font.bold);
+  const bool new_place = first || m.place != shown_->place;
+  if (new_place) label_->setGeometry(twips_to_px(m.place, dpi_));
+  const bool new_font = first || m.font != shown_->font;
+  if (new_font) {
+    designed_ = QFont(designed_font(m.font.family));
+    designed_.setPointSizeF(m.font.points);
+    designed_.setBold(m.font.bold);
     // Unhinted outlines keep the designed proportions, and running the
     // fonts' hinting programs was a tenth of drawing the first window.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    label_->setFont(f);
+    designed_.setHintingPreference(QFont::PreferNoHinting);
   }
+  if (new_place || new_font) {
+    // The designed fonts set their lines one em apart: a place nearly two
+    // ems high was made for several lines, a lower one for a single line,
+    // which must never break onto a second line that the place hides.
+    label_->setWordWrap(label_->height() >= 1.9 * m.font.points * dpi_ / 72);
+  }
+  if (new_text || new_place || new_font)
+    label_->setFont(shrunk_to_fit(designed_, [this](const QFont& f) { return label_text_fits(*label_, f); }));
   if (first || m.align != shown_->align) label_->setAlignment(to_alignment(m.align));
   if (first || m.visible != shown_->visible) label_->setVisible(m.visible);
   shown_ = m;

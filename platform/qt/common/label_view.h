@@ -1,6 +1,7 @@
 #pragma once
 // One label model drawn by a QLabel. apply() pushes only what differs from
-// what was last applied, so an unchanged model costs no repaint.
+// what was last applied, so an unchanged model costs no repaint. A text
+// that needs more room than its place is drawn smaller (fitting_font.h).
 #include <QLabel>
 #include <optional>
 
@@ -17,6 +18,7 @@ class LabelView {
  private:
   QLabel* label_;  // owned by its parent widget
   int dpi_;
+  QFont designed_;  // the model's font, before any shrinking
   std::optional<Label> shown_;
 };
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/twips.h"
@@ -37,6 +38,12 @@ SecondaryWindow::SecondaryWindow(MainView& main, const Rect& client_area,
 
 void SecondaryWindow::add_labels(const std::vector<Label*>& models) {
   for (const Label* m : models) labels_.emplace_back(m, LabelView(client_, dpi_));
+}
+
+QLabel& SecondaryWindow::widget_of(const Label& model) {
+  for (auto& [m, view] : labels_)
+    if (m == &model) return view.widget();
+  throw std::out_of_range("not a label of this window");
 }
 
 QPushButton& SecondaryWindow::add_button(CommandButton& model) {

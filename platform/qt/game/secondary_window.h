@@ -26,6 +26,7 @@ class SecondaryWindow : public QWidget {
   QWidget& client() { return *client_; }
   int dpi() const { return dpi_; }
   void add_labels(const std::vector<Label*>& models);
+  QLabel& widget_of(const Label& model);
   QPushButton& add_button(CommandButton& model);
   // Runs a model event of this window through the main view.
   void run(const std::function<void()>& event) { main_.run(event); }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <stdexcept>
 
+#include "platform/qt/common/fitting_font.h"
 #include "platform/qt/common/twips.h"
 
 namespace pirukan::qt {
@@ -34,6 +35,7 @@ SettingsView::SettingsView(設定& dialog, MainView& main)
     const OptionButton& model = dialog_.発生[k];
     auto* option = new QRadioButton(QString::fromStdString(model.caption), &client());
     option->setGeometry(twips_to_px(model.place, dpi()));
+    fit_caption(*option);
     group->addButton(option, k);
     connect(option, &QRadioButton::clicked, this, [this, k] { run([&] { dialog_.click_option(k); }); });
     options_.push_back(option);
@@ -43,6 +45,10 @@ SettingsView::SettingsView(設定& dialog, MainView& main)
 
   main.add_window_sync([this] { sync(); });
   sync();
+}
+
+void SettingsView::fit_caption(QAbstractButton& button) {
+  button.setFont(shrunk_to_fit(font(), [&button](const QFont& f) { return button_caption_fits(button, f); }));
 }
 
 QCheckBox& SettingsView::box_of(const CheckBox& model) {
@@ -55,7 +61,10 @@ void SettingsView::sync() {
   // Hidden it shows nothing; showing it syncs everything first.
   if (!dialog_.visible && !isVisible()) return;
   for (auto [model, box] : boxes_) {
-    box->setText(QString::fromStdString(model->caption));
+    if (const QString caption = QString::fromStdString(model->caption); box->text() != caption) {
+      box->setText(caption);
+      fit_caption(*box);
+    }
     box->setChecked(model->value == 1);
     box->setEnabled(model->enabled);
   }

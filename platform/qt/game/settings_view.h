@@ -8,6 +8,7 @@
 #include "platform/qt/game/secondary_window.h"
 #include "windows/settings_dialog.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +25,8 @@ class SettingsView : public SecondaryWindow {
 
  private:
   void sync();
+  // A caption wider than its box is drawn smaller, never cut.
+  void fit_caption(QAbstractButton& button);
 
   設定& dialog_;
   std::vector<std::pair<CheckBox*, QCheckBox*>> boxes_;  // widgets owned by this window

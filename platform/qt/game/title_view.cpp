@@ -1,7 +1,6 @@
 #include "platform/qt/game/title_view.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/twips.h"
@@ -20,22 +19,7 @@ TitleView::TitleView(タイトル& title, std::function<void()> dismissed)
   setPalette(p);
   setAutoFillBackground(true);
   // Clicks on a label reach the window: a plain label does not take them.
-  for (const Label* model : title_.labels()) {
-    LabelView& view = labels_.emplace_back(this, dpi);
-    view.apply(*model);
-    keep_on_one_line(view.widget());
-  }
-}
-
-// The substitute fonts run wider than the designed ones; a line that no
-// longer fits its place grows to the right (inside the window) instead of
-// breaking in two.
-void TitleView::keep_on_one_line(QLabel& label) {
-  const int needed = label.fontMetrics().horizontalAdvance(label.text());
-  if (needed <= label.width()) return;
-  label.setWordWrap(false);
-  const int left = std::min(label.x(), width() - needed);
-  label.setGeometry(left, label.y(), needed, label.height());
+  for (const Label* model : title_.labels()) labels_.emplace_back(this, dpi).apply(*model);
 }
 
 void TitleView::show_centred() {

@@ -23,7 +23,6 @@ class TitleView : public QWidget {
  private:
   void closeEvent(QCloseEvent* e) override;
   void dismiss();
-  void keep_on_one_line(QLabel& label);
 
   タイトル& title_;
   std::function<void()> dismissed_;
