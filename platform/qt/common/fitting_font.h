@@ -4,20 +4,24 @@
 // Its control's font then shrinks in small steps, to no less than 60 % of
 // the designed size, until the text fits; the text itself never changes.
 #include <QFont>
-#include <functional>
 
 class QAbstractButton;
 class QLabel;
 
 namespace pirukan::qt {
 
-QFont shrunk_to_fit(QFont designed, const std::function<bool(const QFont&)>& fits);
+struct LabelFit {
+  QFont font;
+  // A single line drawn smaller keeps the designed baseline where it can,
+  // so that a shrunk "Cl" stands level with the "H" beside it.
+  int top_margin = 0;
+};
 
-// Whether the label's text fits its place in this font: on its one line, or
-// on as many lines as the place holds when the label wraps.
-bool label_text_fits(const QLabel& label, const QFont& font);
+// The label's text in its place: on its one line, or on as many lines as
+// the place holds when the label wraps.
+LabelFit fit_label_text(const QLabel& label, const QFont& designed);
 
-// Whether a check box's or option button's mark and caption fit its place.
-bool button_caption_fits(const QAbstractButton& button, const QFont& font);
+// A check box's or option button's mark and caption in its place.
+QFont fit_button_caption(const QAbstractButton& button, const QFont& designed);
 
 }  // namespace pirukan::qt

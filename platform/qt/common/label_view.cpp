@@ -54,8 +54,11 @@ void LabelView::apply(const Label& m) {
     // which must never break onto a second line that the place hides.
     label_->setWordWrap(label_->height() >= 1.9 * m.font.points * dpi_ / 72);
   }
-  if (new_text || new_place || new_font)
-    label_->setFont(shrunk_to_fit(designed_, [this](const QFont& f) { return label_text_fits(*label_, f); }));
+  if (new_text || new_place || new_font) {
+    const LabelFit fit = fit_label_text(*label_, designed_);
+    label_->setFont(fit.font);
+    label_->setContentsMargins(0, fit.top_margin, 0, 0);
+  }
   if (first || m.align != shown_->align) label_->setAlignment(to_alignment(m.align));
   if (first || m.visible != shown_->visible) label_->setVisible(m.visible);
   shown_ = m;

@@ -1,5 +1,7 @@
 #include "platform/qt/game/about_view.h"
 
+#include "platform/qt/common/artwork.h"
+
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPushButton>
@@ -22,8 +24,7 @@ class AboutWindow : public QDialog {
 
     auto* icon = new QLabel(this);
     icon->setGeometry(twips_to_px(frmAbout::picIcon, dpi));
-    icon->setPixmap(QPixmap(QStringLiteral(":/icon.png"), "PNG")
-                        .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(program_icon().pixmap(icon->size(), devicePixelRatioF()));
     for (const Label* l : {&model.lblTitle, &model.lblVersion, &model.著作権, &model.名前})
       LabelView(this, dpi).apply(*l);
 

@@ -5,38 +5,21 @@
 #include <QMouseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <stdexcept>
 
+#include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/key_codes.h"
 #include "platform/qt/common/twips.h"
 
 namespace pirukan::qt {
-namespace {
-// The beaker picture, stretched over its place as a bitmap is stretched,
-// pixel by pixel, while it is drawn. Stretching it beforehand would make an
-// image big enough for Qt to convert it on its thread pool, and starting
-// those threads cost more than the whole picture.
-class Picture : public QWidget {
- public:
-  Picture(QPixmap pixmap, QWidget* parent) : QWidget(parent), pixmap_(std::move(pixmap)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), pixmap_); }
-
- private:
-  QPixmap pixmap_;
-};
-}  // namespace
 
 MainView::MainView(メイン& game)
     : game_(game), timers_(game.timers(), [this](Timer& t) { forward([&t] { t.tick(); }); }) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  // Naming the format spares probing every image reader.
-  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon.png"), "PNG")));
+  setWindowIcon(program_icon());
   const int dpi = logicalDpiX();
 
   auto* client = new QWidget(this);
@@ -47,7 +30,7 @@ MainView::MainView(メイン& game)
   client->setAutoFillBackground(true);
   setCentralWidget(client);
 
-  auto* beaker = new Picture(QPixmap(QStringLiteral(":/beaker.png"), "PNG"), client);
+  auto* beaker = new BeakerPicture(client);
   beaker->setGeometry(twips_to_px(メイン::ビーカー, dpi));
 
   // Created in model order, so the falling atom lies above the cells.

@@ -48,7 +48,7 @@ SettingsView::SettingsView(設定& dialog, MainView& main)
 }
 
 void SettingsView::fit_caption(QAbstractButton& button) {
-  button.setFont(shrunk_to_fit(font(), [&button](const QFont& f) { return button_caption_fits(button, f); }));
+  button.setFont(fit_button_caption(button, font()));
 }
 
 QCheckBox& SettingsView::box_of(const CheckBox& model) {
