@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QtTest>
-#include <functional>
 #include <memory>
 #include <set>
 
@@ -77,8 +76,11 @@ QString overflow_of(const QAbstractButton& button, int indicator_metric, int spa
 }
 
 QString overflow_of(const QPushButton& button) {
+  // The style's margin on either side of the caption.
   const double margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
-  const double width = QFontMetricsF(button.font()).horizontalAdvance(button.text()) + margin;
+  QString shown = button.text();  // without the & that marks the shortcut letter
+  shown.replace("&&", "\x01").remove('&').replace('\x01', '&');
+  const double width = QFontMetricsF(button.font()).horizontalAdvance(shown) + 2 * margin;
   if (width > button.width()) return QString("%1 px wide in %2").arg(width).arg(button.width());
   return {};
 }
