@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of the game against a bare Qt Widgets window of the same size with
-# 60 labels (bench/qt_baseline), in one Xvfb session, runs interleaved:
+# Start-up of the game (its benchmark build, bench/startup, which is the game
+# with a first-paint probe) against a bare Qt Widgets window of the same size
+# with 60 labels (bench/qt_baseline), in one Xvfb session, runs interleaved:
 #   - exec to first paint of the main window, median of the runs;
 #   - peak resident memory over the same runs (/usr/bin/time -v), median;
 #   - CPU time of the game sitting idle for a while after start-up.
@@ -14,7 +15,7 @@ idle_seconds=${2:-10}
 
 if [[ -z ${PIRUKAN_BENCH_IN_XVFB:-} ]]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target Pirukan qt_baseline >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target Pirukan pirukan_startup qt_baseline >/dev/null
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/pirukan-runtime-$(id -u)}
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   PIRUKAN_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -34,10 +35,10 @@ measure() {
   awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time" >>"$tmp/$program.rss"
 }
 
-for program in Pirukan qt_baseline; do measure "$program"; done  # warm the file cache
+for program in pirukan_startup qt_baseline; do measure "$program"; done  # warm the file cache
 rm -f "$tmp"/*.paint "$tmp"/*.rss
 for ((i = 0; i < runs; i++)); do
-  for program in Pirukan qt_baseline; do measure "$program"; done
+  for program in pirukan_startup qt_baseline; do measure "$program"; done
 done
 
 # Idle: no game, no diamond on screen, so no timer should wake the program.
@@ -45,9 +46,9 @@ done
 /usr/bin/time -v -o "$tmp/idle" timeout -s TERM "$idle_seconds" ./Pirukan || true
 idle_cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {printf "%.2f", u + s}' "$tmp/idle")
 
-game_paint=$(median <"$tmp/Pirukan.paint")
+game_paint=$(median <"$tmp/pirukan_startup.paint")
 base_paint=$(median <"$tmp/qt_baseline.paint")
-game_rss=$(median <"$tmp/Pirukan.rss")
+game_rss=$(median <"$tmp/pirukan_startup.rss")
 base_rss=$(median <"$tmp/qt_baseline.rss")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 

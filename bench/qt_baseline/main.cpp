@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "platform/qt/common/first_paint_probe.h"
+#include "bench/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     label->setGeometry(48 * (i % 10), 80 * (i / 10), 44, 40);
   }
   window.setCentralWidget(client);
-  pirukan::qt::exit_after_first_paint(*client);
+  pirukan::bench::exit_after_first_paint(*client);
   window.show();
   return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/common/first_paint_probe.h"
+#include "bench/first_paint_probe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace pirukan::qt {
+namespace pirukan::bench {
 namespace {
 class FirstPaintProbe : public QObject {
  public:
@@ -43,4 +43,4 @@ void exit_after_first_paint(QWidget& window) {
   if (ok) window.installEventFilter(new FirstPaintProbe(&window, launch));
 }
 
-}  // namespace pirukan::qt
+}  // namespace pirukan::bench

@@ -1,0 +1,81 @@
+#include "platform/qt/game/game_program.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <filesystem>
+#include <memory>
+
+#include "datafiles/field_reader.h"
+#include "game/main_window.h"
+#include "platform/qt/common/japanese_ui.h"
+#include "platform/qt/common/qt_window_system.h"
+#include "platform/qt/common/single_instance.h"
+#include "platform/qt/game/about_view.h"
+#include "platform/qt/game/end_of_game_views.h"
+#include "platform/qt/game/main_view.h"
+#include "platform/qt/game/settings_view.h"
+#include "platform/qt/game/title_view.h"
+#include "windows/settings_dialog.h"
+#include "windows/title_window.h"
+
+namespace pirukan::qt {
+namespace {
+
+// The windows that live from the main window's first showing to the end.
+struct MainWindows {
+  MainWindows(メイン& game, 設定& settings, QtWindowSystem& window_system)
+      : view(game), settings_view(settings, view), about(view, game), end_of_game(view, game) {
+    window_system.before_modal = [this] { view.sync(); };
+    view.show_centred();
+  }
+  MainView view;
+  SettingsView settings_view;
+  AboutView about;
+  EndOfGameViews end_of_game;
+};
+
+// The main window's load; a data file that cannot be read ends the program.
+bool load(メイン& game) {
+  try {
+    game.load();
+    return true;
+  } catch (const DataFileError& e) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(program_title), QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+}  // namespace
+
+int run_game(QApplication& app, const std::function<void(QWidget&)>& before_title_shows) {
+  QApplication::setApplicationName(QStringLiteral("Pirukan"));
+  // A second copy ends here, before any window or sound.
+  const SingleInstance instance(instance_lock_file());
+  if (!instance.first()) return 0;
+  use_japanese_ui(app);
+  // The title hides before the main window shows; the game ends only by
+  // quitting.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // The data files live beside the program, whatever the current directory.
+  const std::filesystem::path data_dir =
+      std::filesystem::path(QApplication::applicationDirPath().toStdString()) / data_folder_name;
+  QtWindowSystem window_system;
+  設定 settings;  // the settings dialog, hidden until it is opened
+  メイン game(settings, window_system, data_dir);
+
+  タイトル title;
+  title.load(window_system, game.game_random());
+  std::unique_ptr<MainWindows> main_windows;
+  TitleView title_view(title, [&] {
+    if (!load(game)) {
+      QCoreApplication::exit(1);
+      return;
+    }
+    main_windows = std::make_unique<MainWindows>(game, settings, window_system);
+  });
+  if (before_title_shows) before_title_shows(title_view);
+  title_view.show_centred();
+  return QApplication::exec();
+}
+
+}  // namespace pirukan::qt
