@@ -3,41 +3,74 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <random>
 
 #include "datafiles/cp932.h"
 #include "datafiles/field_reader.h"
+#include "datafiles/file_errors.h"
+#include "datafiles/unique_fd.h"
 
 namespace pirukan {
+namespace {
+
+// A new temporary file beside the target, created exclusively and never
+// through a link, so nothing planted at its name is followed or replaced.
+// Returns the descriptor (or -1 with errno set) and fills temp.
+int create_temporary(const std::filesystem::path& file, std::filesystem::path& temp) {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", unsigned(entropy()));
+    temp = file;
+    temp += suffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Writes all of bytes; false with errno set on failure.
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(std::size_t(n));
+  }
+  return true;
+}
+
+// The rename itself is durable only once the folder is on disk too. A file
+// system that cannot sync a folder has still replaced the file whole.
+void sync_folder(const std::filesystem::path& folder) {
+  UniqueFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) ::fsync(dir.get());
+}
+
+}  // namespace
 
 void write_data_file(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  const std::string name = file.filename().string();
   std::string utf8;
   for (const std::string& l : lines) utf8 += l + "\r\n";
   std::optional<std::string> bytes = cp932::from_utf8(utf8);
-  if (!bytes) throw DataFileError(name + " に書けない文字があります。");
+  if (!bytes) throw DataFileError(save_failure_text(file, "Shift_JIS にない文字があります"));
 
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw DataFileError(name + " を書き込めません（" + file.parent_path().string() + "）。");
-  const char* p = bytes->data();
-  std::size_t left = bytes->size();
-  bool ok = true;
-  while (ok && left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) ok = false;
-    else {
-      p += n;
-      left -= std::size_t(n);
-    }
+  std::filesystem::path temp;
+  UniqueFd fd(create_temporary(file, temp));
+  if (!fd.valid()) throw DataFileError(save_failure_text(file, errno));
+  // Each step keeps its own errno: the reason of the first that failed.
+  const bool ok = write_all(fd.get(), *bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
+                  std::rename(temp.c_str(), file.c_str()) == 0;
+  if (!ok) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw DataFileError(save_failure_text(file, error));
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-    std::remove(temp.c_str());
-    throw DataFileError(name + " を書き込めません（" + file.parent_path().string() + "）。");
-  }
+  sync_folder(file.parent_path());
 }
 
 }  // namespace pirukan

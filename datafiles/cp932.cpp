@@ -6,7 +6,8 @@
 
 namespace pirukan::cp932 {
 namespace {
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
+std::optional<std::string> convert(const char* to, const char* from, std::string_view in,
+                                   std::size_t* bad_at = nullptr) {
   iconv_t cd = iconv_open(to, from);
   if (cd == iconv_t(-1)) return std::nullopt;
   std::string out(in.size() * 2 + 16, '\0');
@@ -19,6 +20,7 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
     if (iconv(cd, &src, &src_left, &dst, &dst_left) != std::size_t(-1)) continue;
     if (errno != E2BIG) {
       ok = false;
+      if (bad_at) *bad_at = in.size() - src_left;
       break;
     }
     std::size_t used = out.size() - dst_left;
@@ -33,8 +35,8 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 }
 }  // namespace
 
-std::optional<std::string> to_utf8(std::string_view bytes) {
-  return convert("UTF-8", "CP932", bytes);
+std::optional<std::string> to_utf8(std::string_view bytes, std::size_t* bad_at) {
+  return convert("UTF-8", "CP932", bytes, bad_at);
 }
 
 std::optional<std::string> from_utf8(std::string_view text) {

@@ -9,8 +9,9 @@
 namespace pirukan::cp932 {
 
 // nullopt when the bytes are not valid CP932 (resp. the text has a character
-// CP932 cannot hold).
-std::optional<std::string> to_utf8(std::string_view bytes);
+// CP932 cannot hold); bad_at, when given, receives the offset of the first
+// byte that could not be decoded.
+std::optional<std::string> to_utf8(std::string_view bytes, std::size_t* bad_at = nullptr);
 std::optional<std::string> from_utf8(std::string_view text);
 
 }  // namespace pirukan::cp932

@@ -1,23 +1,61 @@
 #include "datafiles/field_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "board/rounding.h"
 #include "datafiles/cp932.h"
+#include "datafiles/file_errors.h"
+#include "datafiles/unique_fd.h"
 
 namespace pirukan {
 
 FieldReader FieldReader::open(const std::filesystem::path& file) {
-  std::string name = file.filename().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataFileError(name + " を開けません（" + file.string() + "）。");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::optional<std::string> text = cp932::to_utf8(bytes.str());
-  if (!text) throw DataFileError(name + " の文字コードが Shift_JIS（コードページ 932）ではありません。");
+  // Non-blocking, so that a FIFO in the file's place cannot hold the open;
+  // only a regular file is read, so neither a FIFO nor a device such as
+  // /dev/zero behind a link is ever read from.
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!fd.valid()) throw DataFileError(open_failure_text(file, errno));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw DataFileError(open_failure_text(file, errno));
+  if (S_ISDIR(st.st_mode)) throw DataFileError(open_failure_text(file, "ファイルではなくフォルダーです"));
+  if (!S_ISREG(st.st_mode)) throw DataFileError(open_failure_text(file, "普通のファイルではありません"));
+  const std::string too_big =
+      "大きすぎます（" + std::to_string(data_file_size_limit / 1024) + " KB まで）";
+  if (std::uintmax_t(st.st_size) > data_file_size_limit)
+    throw DataFileError(open_failure_text(file, too_big));
+  // The size may change while the file is read: the limit holds regardless.
+  std::string bytes;
+  char chunk[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw DataFileError(open_failure_text(file, errno));
+    }
+    bytes.append(chunk, std::size_t(n));
+    if (bytes.size() > data_file_size_limit) throw DataFileError(open_failure_text(file, too_big));
+  }
+  return from_bytes(file.filename().string(), bytes);
+}
+
+FieldReader FieldReader::from_bytes(std::string name, std::string_view bytes) {
+  std::size_t bad_at = 0;
+  std::optional<std::string> text = cp932::to_utf8(bytes, &bad_at);
+  if (!text) {
+    // No CP932 trail byte is a line end, so counting them up to the bad
+    // byte gives its line.
+    const auto line = 1 + std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(bad_at), '\n');
+    throw DataFileError(name + " の " + std::to_string(line) +
+                        " 行目：文字コードが Shift_JIS（コードページ 932）ではありません。");
+  }
   return FieldReader(std::move(name), std::move(*text));
 }
 

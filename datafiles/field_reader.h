@@ -6,11 +6,16 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pirukan {
 
 // The folder beside the program that holds every data file.
 inline constexpr const char* data_folder_name = "データ";
+
+// Far above any real data file (the largest is a few kilobytes): what a
+// damaged or planted file can make a reader take in.
+inline constexpr std::size_t data_file_size_limit = 1024 * 1024;
 
 // A data file that cannot be read: the message names the file and the line.
 class DataFileError : public std::runtime_error {
@@ -20,8 +25,11 @@ class DataFileError : public std::runtime_error {
 
 class FieldReader {
  public:
-  // Reads the whole file and decodes it; throws DataFileError.
+  // Reads the whole file and decodes it; throws DataFileError. Only a
+  // regular file of at most data_file_size_limit bytes is read.
   static FieldReader open(const std::filesystem::path& file);
+  // The bytes of a file named name (CP932); throws DataFileError.
+  static FieldReader from_bytes(std::string name, std::string_view bytes);
   // For text already in memory (UTF-8); name is used in messages.
   FieldReader(std::string name, std::string text);
 

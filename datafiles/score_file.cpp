@@ -4,6 +4,7 @@
 
 #include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
+#include "datafiles/file_errors.h"
 
 namespace pirukan {
 namespace {
@@ -34,6 +35,9 @@ RankingTable read_ranking_table(FieldReader& in) {
         RankingEntry& e = table.list(h, k)[p];
         e.score = in.integer(list_title(h, k, p) + "得点");
         e.name = in.text(list_title(h, k, p) + "名前");
+        // An unquoted name may hold a stray quote (a lost opening one), which
+        // the format cannot write back: it is dropped, so the next save works.
+        std::erase(e.name, '"');
       }
   return table;
 }
@@ -50,7 +54,8 @@ void 書き込み(const std::filesystem::path& data_dir, const RankingTable& tab
       for (const RankingEntry& e : list) {
         // The format has no escape: a quote would end the name early.
         if (e.name.find('"') != std::string::npos)
-          throw DataFileError(std::string(score_file_name) + " に書けない名前です（" + e.name + "）。");
+          throw DataFileError(save_failure_text(data_dir / score_file_name,
+                                                "名前「" + e.name + "」に「\"」があります"));
         lines.push_back(std::to_string(e.score) + ",\"" + e.name + "\"");
       }
   write_data_file(data_dir / score_file_name, lines);

@@ -22,14 +22,22 @@ void メイン::終了() {
   }
   ws_.play_sound(2 * game_random_.next() <= 1 ? "効果音\\終了音.WAV" : "効果音\\終了音２.WAV");
   ws_.wait(500);
-  try {
-    書き込み(data_dir_, ranking_table);
-    設定データ書き込み();
-  } catch (const DataFileError& e) {
-    // Ending now would lose what could not be saved: the game goes on as
-    // after No, and the next quit tries again.
-    ws_.ask({"", std::string(e.what()) + "\n保存できなかったので、終了しません。",
-             Icon::exclamation, Buttons::ok, Answer::ok});
+  // Both files are tried: one that fails keeps the other from being lost.
+  std::string failures;
+  const auto attempt = [&](auto save) {
+    try {
+      save();
+    } catch (const DataFileError& e) {
+      failures += std::string(e.what()) + "\n\n";
+    }
+  };
+  attempt([&] { 書き込み(data_dir_, ranking_table); });
+  attempt([&] { 設定データ書き込み(); });
+  // Ending now loses what could not be saved: the player decides, and No
+  // goes on as after No to the quit question, so the next quit tries again.
+  if (!failures.empty() &&
+      ws_.ask({"", failures + "保存しないで終了しますか？", Icon::exclamation,
+               Buttons::yes_no, Answer::no}) != Answer::yes) {
     resume();
     return;
   }

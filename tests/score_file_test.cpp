@@ -2,6 +2,7 @@
 // write at a confirmed quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,20 +130,24 @@ TEST_F(QuitWrites, TheTableOnlyAtAConfirmedQuit) {
   EXPECT_EQ(得点読み込み(dir).list(0, 1)[0], (RankingEntry{"Ann", 42}));
 }
 
-TEST_F(QuitWrites, AFailedWriteIsReportedAndTheProgramGoesOn) {
+TEST_F(QuitWrites, AFailedWriteIsReportedAndNoGoesOn) {
   メイン game(settings, ws, dir);
   game.load();
   // A folder in the file's place: the new file cannot replace it.
   fs::remove(dir / score_file_name);
   fs::create_directories(dir / score_file_name / "in the way");
-  ws.answers = {Answer::yes, Answer::ok};
+  ws.answers = {Answer::yes, Answer::no};
   game.終了();
   ASSERT_EQ(ws.boxes.size(), 2u);
-  EXPECT_NE(ws.boxes[1].text.find(score_file_name), std::string::npos) << ws.boxes[1].text;
+  EXPECT_NE(ws.boxes[1].text.find("スコア.dat を保存できません"), std::string::npos) << ws.boxes[1].text;
+  EXPECT_EQ(ws.boxes[1].text.find("設定.dat"), std::string::npos) << "the settings file was saved";
   EXPECT_FALSE(ws.ended);
   EXPECT_FALSE(game.ended);
-  EXPECT_FALSE(fs::exists(dir / (std::string(score_file_name) + ".tmp")));
-  EXPECT_FALSE(game.ended);
+  // Nothing is left behind beside the files.
+  std::vector<std::string> names;
+  for (const auto& f : fs::directory_iterator(dir)) names.push_back(f.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"スコア.dat", "原子.dat", "設定.dat"}));
 }
 
 }  // namespace

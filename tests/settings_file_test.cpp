@@ -211,21 +211,32 @@ TEST(SettingsFile, IsReadFirstAndRequired) {
   EXPECT_NE(load_error().find("設定.dat の 2 行目"), std::string::npos);
 }
 
-TEST(SettingsFile, FailedWriteAtQuitSaysSoAndTheGameGoesOn) {
+TEST(SettingsFile, FailedWriteAtQuitAsksWhetherToQuitAnyway) {
   GameRun r(lines({"1.6", "0,1,0,0,1,0,1"}) + stages(0) + "0\r\n");
   r.game.start();
+  r.game.ranking_table.list(0, 0)[0] = {"Ann", 42};
   // A folder in the file's place: the new file cannot replace it.
   fs::remove(r.data.path() / "設定.dat");
   fs::create_directories(r.data.path() / "設定.dat" / "in the way");
-  r.ws.answers = {Answer::yes, Answer::ok};
+  r.ws.answers = {Answer::yes, Answer::no};
   r.game.終了();
   EXPECT_FALSE(r.ws.ended);
   EXPECT_FALSE(r.game.ended);
   ASSERT_EQ(r.ws.boxes.size(), 2u);
-  EXPECT_NE(r.ws.boxes[1].text.find("設定.dat"), std::string::npos) << r.ws.boxes[1].text;
-  EXPECT_EQ(r.ws.boxes[1].buttons, Buttons::ok);
+  const MessageBox& box = r.ws.boxes[1];
+  EXPECT_NE(box.text.find("設定.dat を保存できません：同じ名前のフォルダーがあります。"), std::string::npos)
+      << box.text;
+  EXPECT_EQ(box.text.find("スコア.dat"), std::string::npos) << "the score file was saved";
+  EXPECT_EQ(box.buttons, Buttons::yes_no);
+  EXPECT_EQ(box.default_answer, Answer::no);
+  // No: the game goes on, nothing lost, and the next quit tries again.
   EXPECT_TRUE(r.game.落下タイマー.running());
   EXPECT_TRUE(r.game.カウントタイマー.running());
+  EXPECT_EQ(r.game.ranking_table.list(0, 0)[0], (RankingEntry{"Ann", 42}));
+  r.ws.answers = {Answer::yes, Answer::yes};
+  r.game.終了();
+  EXPECT_TRUE(r.ws.ended);
+  EXPECT_EQ(r.ws.boxes.size(), 4u);
 }
 
 }  // namespace

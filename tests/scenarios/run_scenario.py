@@ -4,12 +4,16 @@
 A scenario NAME.sim is a driver script whose comments carry the checks:
   #= PATH VALUE      the value at PATH in the latest dump equals VALUE (JSON)
   #= PATH in VALUE   ... is one of the list VALUE
+  #= PATH has TEXT   ... is a text that contains the JSON text TEXT
   VALUE may be @PATH, a value of the same dump.  PATH is keys and list
   indices joined by "/" (no spaces), e.g. timers/落下タイマー/running, board/16
   or menus/原子の色(0)/checked.
   #! exit N          the driver's exit status (default 0)
   #! stderr TEXT     its standard error contains TEXT
   #! cut FILE N      keep only the first N lines of FILE in the data folder
+  #! folder full     the data folder is on a file system with no space left
+  #! folder read-only  the data folder cannot be written to
+                     (a machine that cannot set either up skips the scenario)
 
 A NAME.table lists scripts the driver must refuse, one per line:
   LINE | TEXT | SCRIPT     (the script's lines separated by ";")
@@ -19,6 +23,7 @@ Every run gets a fresh copy of the shipped data folder and an empty
 current directory, so nothing the game writes outlives the test.
 """
 import json
+import os
 import shutil
 import subprocess
 import sys
@@ -26,7 +31,37 @@ import tempfile
 from pathlib import Path
 
 
-def run_driver(sim, args, script_text=None, cuts=()):
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for these tests
+
+# Mounts a small file system over the data folder (in a mount namespace of
+# its own), copies the files back in and fills what space is left.
+FILL_FOLDER = (
+    'cp -a "$1" "$1.files" && mount -t tmpfs -o size=64k tmpfs "$1" && '
+    'cp -a "$1.files/." "$1/" && { cat /dev/zero > "$1/filler" 2>/dev/null; true; } && '
+    'shift && exec "$@"')
+
+
+def confined(folder, data, tmp, command):
+    """The command line that runs command with the data folder made full or
+    read-only; None when this machine cannot do that."""
+    if folder == "full":
+        probe = subprocess.run(["unshare", "-rm", "true"], capture_output=True)
+        if probe.returncode != 0:
+            return None
+        return ["unshare", "-rm", "sh", "-c", FILL_FOLDER, "sh", str(data), *command]
+    # read-only: a folder without write permission, which binds root only
+    # when the driver runs as another user.
+    data.chmod(0o555)
+    if os.geteuid() != 0:
+        return command
+    if shutil.which("setpriv") is None:
+        return None
+    os.chmod(tmp, 0o755)
+    (Path(tmp) / "work").chmod(0o777)
+    return ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", *command]
+
+
+def run_driver(sim, args, script_text=None, cuts=(), folder=None):
     with tempfile.TemporaryDirectory() as tmp:
         data = Path(tmp) / "データ"
         shutil.copytree(Path(sim).parent / "データ", data)
@@ -37,8 +72,15 @@ def run_driver(sim, args, script_text=None, cuts=()):
         work.mkdir()
         feed = ({"input": script_text.encode()} if script_text is not None
                 else {"stdin": subprocess.DEVNULL})
-        return subprocess.run([sim, "--data", str(data), *args], capture_output=True, cwd=work,
-                              timeout=120, **feed)
+        command = [str(Path(sim).resolve()), "--data", str(data), *args]
+        if folder:
+            command = confined(folder, data, tmp, command)
+            if command is None:
+                return None
+        try:
+            return subprocess.run(command, capture_output=True, cwd=work, timeout=120, **feed)
+        finally:
+            data.chmod(0o755)
 
 
 def lookup(dump, path):
@@ -54,16 +96,19 @@ def lookup(dump, path):
 def check_value(dump, path, wanted):
     """Returns an error text, or None when the check holds."""
     member = wanted.startswith("in ")
-    if member:
-        wanted = wanted[3:].strip()
+    contains = wanted.startswith("has ")
+    if member or contains:
+        wanted = wanted.partition(" ")[2].strip()
     try:
         actual = lookup(dump, path)
         expected = lookup(dump, wanted[1:]) if wanted.startswith("@") else json.loads(wanted)
     except (KeyError, IndexError, TypeError, ValueError) as e:
         return f"{path}: cannot check ({e!r})"
+    if contains and (not isinstance(actual, str) or expected not in actual):
+        return f"{path}: {json.dumps(actual, ensure_ascii=False)} does not contain {json.dumps(expected, ensure_ascii=False)}"
     if member and actual not in expected:
         return f"{path}: {json.dumps(actual, ensure_ascii=False)} is not in {json.dumps(expected, ensure_ascii=False)}"
-    if not member and actual != expected:
+    if not member and not contains and actual != expected:
         return (f"{path}: expected {json.dumps(expected, ensure_ascii=False)}, "
                 f"got {json.dumps(actual, ensure_ascii=False)}")
     return None
@@ -71,7 +116,7 @@ def check_value(dump, path, wanted):
 
 def run_scenario(sim, file):
     text = file.read_text(encoding="utf-8")
-    exit_code, stderr_parts, cuts, checks = 0, [], [], []
+    exit_code, stderr_parts, cuts, checks, folder = 0, [], [], [], None
     dumps_seen = 0
     for number, line in enumerate(text.splitlines(), 1):
         stripped = line.strip()
@@ -87,12 +132,17 @@ def run_scenario(sim, file):
             elif word == "cut":
                 name, keep = rest.split()
                 cuts.append((name, int(keep)))
+            elif word == "folder" and rest in ("full", "read-only"):
+                folder = rest
             else:
                 return [f"{file.name}:{number}: unknown directive {word}"]
         elif stripped.split("#")[0].split()[:1] == ["dump"]:
             dumps_seen += 1
 
-    result = run_driver(sim, [str(file.resolve())], cuts=cuts)
+    result = run_driver(sim, [str(file.resolve())], cuts=cuts, folder=folder)
+    if result is None:
+        print(f"skipped: this machine cannot make a {folder} data folder")
+        sys.exit(SKIPPED)
     errors = []
     err = result.stderr.decode(errors="replace")
     if result.returncode != exit_code:
