@@ -113,7 +113,12 @@ std::string FieldReader::next(const std::string& what, bool& quoted) {
 
 std::string FieldReader::text(const std::string& what) {
   bool quoted = false;
-  return next(what, quoted);
+  std::string field = next(what, quoted);
+  // The format has no escape for a quote, so a text that held one could
+  // never be written back (a score name would block every save): a stray
+  // quote in an unquoted field, most likely a lost opening one, is dropped.
+  std::erase(field, '"');
+  return field;
 }
 
 double FieldReader::real(const std::string& what) {

@@ -35,7 +35,7 @@ class FieldReader {
 
   // Each throws DataFileError when the file has ended; `what` names the
   // field in the message ("記号", "得点"...).
-  std::string text(const std::string& what);
+  std::string text(const std::string& what);  // never holds a '"'
   std::int32_t integer(const std::string& what);
   double real(const std::string& what);
   bool boolean(const std::string& what);  // "#TRUE#" / "#FALSE#", or a number

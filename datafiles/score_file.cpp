@@ -35,9 +35,6 @@ RankingTable read_ranking_table(FieldReader& in) {
         RankingEntry& e = table.list(h, k)[p];
         e.score = in.integer(list_title(h, k, p) + "得点");
         e.name = in.text(list_title(h, k, p) + "名前");
-        // An unquoted name may hold a stray quote (a lost opening one), which
-        // the format cannot write back: it is dropped, so the next save works.
-        std::erase(e.name, '"');
       }
   return table;
 }

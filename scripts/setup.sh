@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need on Debian 12. Safe to run
 # again: packages already present are left alone.
+# "setup.sh sanitizers" adds clang and its sanitizer and libFuzzer runtimes
+# (scripts/sanitize.sh, scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   fonts-aoyagi-kouzan-t fonts-motoya-l-maruberi
   xvfb xauth imagemagick python3 time
 )
+if [[ ${1:-} == sanitizers ]]; then packages+=(clang libclang-rt-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Random play through pirukan-sim: many games with random keys, menus,
+windows and options, each from a fixed seed, with the game state checked
+after every step.
+
+  soak.py PIRUKAN_SIM [--seconds S] [--seed FIRST] [--steps N]
+
+Runs seeds FIRST, FIRST+1, ... until S seconds have passed (default: the
+PIRUKAN_SOAK_SECONDS environment variable, else 20). After every step the
+columns must have no gaps and agree with next_free_row whenever no
+resolution is running, the counters must stay in their ranges, and the
+driver must never fail. A failure prints the seed, the step and the script,
+which replays it exactly:  pirukan-sim --seed SEED SCRIPT
+"""
+import argparse
+import json
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SYMBOLS = {"", "H", "C", "O", "N", "S", "Cl", "F", "◇", "◆"}
+OPTIONS = ["ダイヤモンド", "タイムアタック", "指令モード", "F原子", "フッ素", "勉強モード"]
+TIMERS = ["落下タイマー", "Timer2", "Timer3", "カウントタイマー", "ダイヤの輝き"]
+WINDOW_CLICKS = [
+    "設定 OKButton", "frmAbout cmdOK", "frmAbout cmdSysInfo", "メイン 発生物質表示",
+    "ランキング Command1", "ランキング Command2", "ランキング 結果表示", "ランキング 初期化",
+    "ランキング 閉じる", "名前入力 Command1", "名前入力 OK", "結果 Command1", "結果 Command2",
+    "結果 更に詳しく", "結果 閉じる", "発生させた分子 OKButton",
+]
+CLOSABLE = ["設定", "メイン", "frmAbout", "ランキング", "名前入力", "結果", "発生させた分子"]
+
+
+def random_step(rng, state, stacking):
+    """One line of a driver script, weighted towards playing, and towards the
+    secondary windows while one of them holds the main window. A stacking
+    player mostly drops where the piece is, so the board fills up."""
+    if stacking and rng.random() < 0.6:
+        return rng.choice(["key Enter", "key Enter", "settle"])
+    if state and not state["enabled"] and rng.random() < 0.7:
+        return window_step(rng)
+    if state and not state["falling_active"] and not resolving(state) and rng.random() < 0.2:
+        return "menu start"
+    roll = rng.random()
+    if roll < 0.40:
+        return "key " + rng.choice(["Left", "Right", "Left", "Right", "Down", "Enter", "Enter", "Enter"])
+    if roll < 0.55:
+        return f"tick 落下タイマー {rng.randint(1, 8)}"
+    if roll < 0.65:
+        return rng.choice(["settle", "tick Timer2", f"tick Timer3 {rng.randint(1, 30)}",
+                           f"tick {rng.choice(TIMERS)} {rng.randint(1, 5)}"])
+    if roll < 0.70:
+        return f"wait {rng.randint(1, 3000)}"
+    if roll < 0.78:
+        key = rng.choice(["P", "Pause", "Q", "Esc", "F4", "F5", "F6", "F7", "F8", "F9", "F12",
+                          "C", "D", "F", "H", "K", "L", "N", "O", "S", "Num1", "Num5"])
+        return f"key {key}" + (f" {rng.randint(0, 7)}" if rng.random() < 0.1 else "")
+    if roll < 0.80:
+        return "key F11 3"  # the debug switch
+    if roll < 0.88:
+        return "menu " + rng.choice(["start", "exit_", "ランキング表示", "オプション", "輝く",
+                                     "indexだよ", "about", "ノルマ",
+                                     f"原子の色 {rng.randint(0, 5)}"])
+    return window_step(rng)
+
+
+def window_step(rng):
+    roll = rng.random()
+    if roll < 0.6:
+        return "click " + rng.choice(
+            WINDOW_CLICKS + [f"設定 {rng.choice(OPTIONS)}", f"設定 Check1 {rng.randint(0, 50)}",
+                             f"設定 発生 {rng.randint(0, 4)}", f"ランキング ランキング {rng.randint(0, 4)}"])
+    if roll < 0.7:
+        return "type 名前入力 Text1 " + rng.choice(["a", "Ann", "名無し", "ｶﾅ", "."])
+    return "close " + rng.choice(CLOSABLE)
+
+
+def resolving(state):
+    return state["timers"]["Timer2"]["running"] or state["timers"]["Timer3"]["running"]
+
+
+def problems(dump):
+    """What is wrong with one state of the game."""
+    found = []
+    board = dump["board"]
+    busy = resolving(dump)
+    for x in range(5):
+        column = board[8 * x:8 * x + 8]
+        height = sum(1 for cell in column if cell)
+        if not busy:
+            if "" in column[:height] or any(column[height:]):
+                found.append(f"column {x + 1} has a gap: {column}")
+            if dump["next_free_row"][x] != height + 1:
+                found.append(f"next_free_row of column {x + 1} is {dump['next_free_row'][x]}, "
+                             f"the column holds {height}")
+        if not 1 <= dump["next_free_row"][x] <= 9:
+            found.append(f"next_free_row of column {x + 1} is {dump['next_free_row'][x]}")
+    for cell in board + [dump["falling_atom"], dump["next_atom"], dump["second_next_atom"]]:
+        if cell not in SYMBOLS:
+            found.append(f"a cell holds {cell!r}")
+    ranges = {
+        "fall_x": (1, 5), "fall_y": (1, 9), "fall_step": (0, 3), "time_left": (0, 60),
+        "score": (0, 2**31 - 1), "energy": (0, 2**31 - 1), "chain_count": (0, 32767),
+        "max_chain": (0, 255), "board_clears": (0, 32767),
+    }
+    if not busy:
+        ranges["fall_suppression"] = (1, 3000)
+    for name, (lo, hi) in ranges.items():
+        if not lo <= dump[name] <= hi:
+            found.append(f"{name} is {dump[name]}, outside {lo}..{hi}")
+    if any(n < 0 for n in dump["molecule_counts"]):
+        found.append(f"a molecule count is negative: {dump['molecule_counts']}")
+    return found
+
+
+def play(sim, data, seed, steps):
+    """Plays one seed, choosing each step from the state the last one left;
+    returns None, or the script so far and what went wrong."""
+    rng = random.Random(seed)
+    stacking = rng.random() < 0.3
+    lines = []
+    with tempfile.TemporaryDirectory() as tmp:
+        folder = Path(tmp) / "データ"
+        shutil.copytree(data, folder)
+        driver = subprocess.Popen([sim, "--data", str(folder), "--seed", str(seed)],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, cwd=tmp, text=True, encoding="utf-8")
+        state = None
+        failure = None
+        for step in range(1, steps + 1):
+            lines.append(random_step(rng, state, stacking))
+            driver.stdin.write(lines[-1] + "\ndump\n")
+            driver.stdin.flush()
+            text = driver.stdout.readline()
+            if not text:
+                failure = f"the driver stopped at step {step} ({lines[-1]})"
+                break
+            state = json.loads(text)
+            if (wrong := problems(state)):
+                failure = f"after step {step} ({lines[-1]}): " + "; ".join(wrong)
+                break
+            if state["ended"]:
+                break
+        driver.stdin.close()
+        status = driver.wait(timeout=60)
+        errors = driver.stderr.read().strip()
+        driver.stdout.close()
+        driver.stderr.close()
+    if failure is None and status != 0:
+        failure = f"the driver failed (status {status})"
+    if failure is None:
+        return None
+    return "".join(line + "\ndump\n" for line in lines), failure + (f": {errors}" if errors else "")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("sim")
+    parser.add_argument("--seconds", type=float,
+                        default=float(os.environ.get("PIRUKAN_SOAK_SECONDS", "20")))
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--steps", type=int, default=400)
+    args = parser.parse_args()
+    sim = str(Path(args.sim).resolve())
+    data = Path(sim).parent / "データ"
+    start = time.monotonic()
+    seed = args.seed
+    while seed == args.seed or time.monotonic() - start < args.seconds:
+        failure = play(sim, data, seed, args.steps)
+        if failure:
+            script, why = failure
+            keep = Path(tempfile.gettempdir()) / f"pirukan-soak-{seed}.sim"
+            keep.write_text(script, encoding="utf-8")
+            print(f"seed {seed}: {why}\nreplay: {sim} --seed {seed} {keep}")
+            sys.exit(1)
+        seed += 1
+    print(f"{seed - args.seed} games of {args.steps} steps, seeds {args.seed}..{seed - 1}, "
+          f"{time.monotonic() - start:.0f} s: no fault")
+
+
+if __name__ == "__main__":
+    main()
