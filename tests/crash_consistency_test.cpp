@@ -1,6 +1,7 @@
 // A save killed at any instant leaves every data file either the old or the
 // new version, complete and readable: a writer process saves two versions
-// of each file in turn, and is killed at random moments.
+// of the settings, the score and a stage file in turn, and is killed at
+// random moments.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "datafiles/field_reader.h"
 #include "datafiles/score_file.h"
 #include "datafiles/settings_file.h"
+#include "datafiles/stage_file.h"
 #include "temp_folder.h"
 
 namespace pirukan {
@@ -24,7 +26,10 @@ namespace fs = std::filesystem;
 struct Version {
   SettingsRecord settings;
   RankingTable ranking;
+  StageRecord stage;
 };
+
+constexpr int stage = 31;
 
 Version version(int v) {
   Version out;
@@ -35,23 +40,35 @@ Version version(int v) {
   for (auto& half : out.ranking.lists)
     for (RankingList& list : half)
       for (RankingEntry& e : list) e = {v == 0 ? "----------" : "名無しの権兵衛 第二版", 1000 * v};
+  out.stage.stage_comment = v == 0 ? "最短1手、ヒント：古い" : "最短3手、ヒント：新しい";
+  if (v == 1) {
+    out.stage.next_free_row = {9, 1, 9, 1, 9};
+    for (int x : {1, 3, 5})
+      for (int y = 1; y <= rows; ++y) out.stage.board[cell_index(x, y)] = "C";
+    out.stage.falling_list.assign(24, "H");
+  }
+  out.stage.stage_drop_text = drop_text_for(out.stage.falling_list);
   return out;
 }
 
 void save(const fs::path& dir, const Version& v) {
   write_data_file(dir / settings_file_name, settings_lines(v.settings));
   書き込み(dir, v.ranking);
+  write_stage(dir, stage, v.stage);
 }
 
-// Which version the folder holds, file by file; -1 for neither.
-std::pair<int, int> versions_in(const fs::path& dir, const std::array<Version, 2>& versions) {
+// Which version the folder holds, file by file (settings, score, stage);
+// -1 for neither. Throws DataFileError for a file that cannot be read.
+std::array<int, 3> versions_in(const fs::path& dir, const std::array<Version, 2>& versions) {
   FieldReader in = FieldReader::open(dir / settings_file_name);
   const SettingsRecord settings = read_settings(in);
   const RankingTable ranking = 得点読み込み(dir);
-  std::pair<int, int> found{-1, -1};
+  const StageRecord stage_read = read_stage_for_game(dir, stage);
+  std::array<int, 3> found{-1, -1, -1};
   for (int v : {0, 1}) {
-    if (settings == versions[v].settings) found.first = v;
-    if (ranking == versions[v].ranking) found.second = v;
+    if (settings == versions[v].settings) found[0] = v;
+    if (ranking == versions[v].ranking) found[1] = v;
+    if (stage_read == versions[v].stage) found[2] = v;
   }
   return found;
 }
@@ -79,10 +96,10 @@ TEST(CrashConsistency, AKilledSaveLeavesEachFileOldOrNewAndWhole) {
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
     try {
-      const auto [settings, ranking] = versions_in(dir, versions);
-      ASSERT_NE(settings, -1) << "after kill " << kill << ": a settings file of neither version";
-      ASSERT_NE(ranking, -1) << "after kill " << kill << ": a score file of neither version";
-      ++seen[settings];
+      const std::array<int, 3> found = versions_in(dir, versions);
+      for (int f = 0; f < 3; ++f)
+        ASSERT_NE(found[f], -1) << "after kill " << kill << ": file " << f << " is of neither version";
+      ++seen[found[0]];
     } catch (const DataFileError& e) {
       FAIL() << "after kill " << kill << ": " << e.what();
     }

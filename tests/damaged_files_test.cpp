@@ -16,6 +16,7 @@
 #include "datafiles/field_reader.h"
 #include "datafiles/score_file.h"
 #include "datafiles/settings_file.h"
+#include "datafiles/stage_file.h"
 
 namespace pirukan {
 namespace {
@@ -29,8 +30,10 @@ void read_file(const fs::path& dir, const std::string& name) {
     read_settings(in);
   } else if (name == score_file_name) {
     得点読み込み(dir);
-  } else {
+  } else if (name == atom_table_file_name) {
     原子配列読み込み(dir);
+  } else {
+    read_stage_for_game(dir, std::stoi(name));
   }
 }
 
@@ -99,6 +102,11 @@ TEST(DamagedFiles, AreReadWholeOrRefusedByFileAndLine) {
       {"a name with a stray quote (a lost opening one)", "スコア.dat",
        [](const fs::path& p) { contents(p, with_line("スコア.dat", 7, "0,----------\"")); },
        {}},
+      {"a stage file as a FIFO", "31.dat",
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       {"31.dat を開けません：普通のファイルではありません。"}},
+      {"a stage file as a folder", "31.dat", [](const fs::path& p) { fs::create_directory(p); },
+       {"31.dat を開けません：ファイルではなくフォルダーです。"}},
       {"a quote that is never closed", "スコア.dat",
        [](const fs::path& p) { contents(p, with_line("スコア.dat", 50, "0,\"----------")); },
        {"スコア.dat の 50 行目：閉じる「\"」がありません。"}},
@@ -120,13 +128,22 @@ TEST(DamagedFiles, AreReadWholeOrRefusedByFileAndLine) {
   }
 }
 
-TEST(DamagedFiles, AStrayQuoteInANameIsDroppedSoTheTableCanBeSavedAgain) {
+// The format has no escape for a quote: a text that held one could never be
+// written back, so a stray quote is dropped on reading.
+TEST(DamagedFiles, AStrayQuoteInATextIsDroppedSoTheFileCanBeSavedAgain) {
   testing::DataFolderCopy data;
   contents(data.path() / score_file_name, with_line("スコア.dat", 7, *cp932::from_utf8("12,名無し\"の権兵衛\"")));
   const RankingTable table = 得点読み込み(data.path());
   EXPECT_EQ(table.list(0, 1)[1], (RankingEntry{"名無しの権兵衛", 12}));
   書き込み(data.path(), table);
   EXPECT_EQ(得点読み込み(data.path()), table);
+
+  contents(data.path() / "31.dat", *cp932::from_utf8("最短1手、ヒント：\"水\r\n\"x\"\r\n1,1,1,1,1\r\n1,1,0\r\nH\"\r\n"));
+  const StageRecord stage = read_stage_for_game(data.path(), 31);
+  EXPECT_EQ(stage.stage_comment, "最短1手、ヒント：水");
+  EXPECT_EQ(stage.falling_list, std::vector<std::string>{"H"});
+  write_stage(data.path(), 31, stage);
+  EXPECT_EQ(read_stage_for_game(data.path(), 31), stage);
 }
 
 class Saving : public ::testing::Test {
