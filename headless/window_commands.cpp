@@ -71,8 +71,10 @@ std::map<std::string, WindowControls> windows(Session& s) {
   const auto toggle = [&d](CheckBox& box) {
     if (box.enabled) d.set(box, 1 - box.value);
   };
-  for (auto [name, box] : d.option_boxes())
+  for (auto [name, option] : d.option_boxes()) {
+    CheckBox* box = option;  // a structured binding cannot be captured before clang 16
     settings.clicks[name] = [box, toggle](Words&) -> Step { return [box, toggle] { toggle(*box); }; };
+  }
   settings.clicks["Check1"] = [&d, toggle](Words& w) -> Step {
     CheckBox& box = d.Check1[w.number("box", 0, last_molecule_kind)];
     return [&box, toggle] { toggle(box); };

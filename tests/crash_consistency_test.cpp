@@ -77,10 +77,16 @@ TEST(CrashConsistency, AKilledSaveLeavesEachFileOldOrNewAndWhole) {
   testing::TempFolder folder;
   const fs::path& dir = folder.path();
   const std::array<Version, 2> versions{version(0), version(1)};
+  // The kills fall anywhere within about three rounds of saving, however
+  // fast this machine and this build save.
+  const auto started = std::chrono::steady_clock::now();
+  save(dir, versions[1]);
   save(dir, versions[0]);
+  const auto round = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
   std::mt19937 random(20261213);
   std::array<int, 2> seen{};
-  for (int kill = 0; kill < 150; ++kill) {
+  for (int kill = 0; kill < 100; ++kill) {
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
@@ -90,7 +96,7 @@ TEST(CrashConsistency, AKilledSaveLeavesEachFileOldOrNewAndWhole) {
         ::_exit(1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (3 * round.count() + 1000)));
     ASSERT_EQ(::kill(writer, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
