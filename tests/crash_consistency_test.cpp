@@ -16,7 +16,7 @@
 #include "datafiles/score_file.h"
 #include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
-#include "temp_folder.h"
+#include "base/temp_folder.h"
 
 namespace pirukan {
 namespace {
