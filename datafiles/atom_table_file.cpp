@@ -21,6 +21,15 @@ AtomTable read_atom_table(FieldReader& in) {
   return table;  // fields after the 176th are ignored
 }
 
+int pool_level(std::int64_t score, bool time_match) {
+  const std::array<std::int64_t, 3> above =
+      time_match ? std::array<std::int64_t, 3>{5000, 10000, 25000}
+                 : std::array<std::int64_t, 3>{10000, 30000, 100000};
+  int level = 0;
+  while (level < 3 && score > above[level]) ++level;
+  return level;
+}
+
 AtomTable 原子配列読み込み(const std::filesystem::path& data_dir) {
   FieldReader in = FieldReader::open(data_dir / atom_table_file_name);
   return read_atom_table(in);

@@ -2,6 +2,7 @@
 // "原子.dat": which atoms fall, by fluorine block 0..1, level 0..3 and entry
 // 0..20. Read once at start-up; never written.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,10 @@ struct AtomTable {
   std::array<std::array<AtomPool, 4>, 2> blocks;
   const AtomPool& pool(int fluorine, int level) const { return blocks[fluorine][level]; }
 };
+
+// The level of the pool by the score of the running game: 0 at the start,
+// 1..3 once the score exceeds each threshold (lower in a time match).
+int pool_level(std::int64_t score, bool time_match);
 
 inline constexpr const char* atom_table_file_name = "原子.dat";
 

@@ -122,15 +122,9 @@ void メイン::消滅(int x, int y) {
 }
 
 void メイン::refresh_pool() {
-  struct Level {
-    int level;
-    std::int32_t above;
-  };
-  const std::array<Level, 3> levels =
-      time_match ? std::array<Level, 3>{{{1, 5000}, {2, 10000}, {3, 25000}}}
-                 : std::array<Level, 3>{{{1, 10000}, {2, 30000}, {3, 100000}}};
-  for (const Level& l : levels)
-    if (score > l.above) atom_pool = atom_table.pool(settings_.F原子.value, l.level);
+  // Level 0 is the start's pool; only a level reached replaces the pool.
+  if (const int level = pool_level(score, time_match); level > 0)
+    atom_pool = atom_table.pool(settings_.F原子.value, level);
   if (score >= 10000 && score % 10000 == 0) atom_pool.fill("O");
 }
 
