@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "datafiles/atom_table_file.h"
@@ -49,9 +48,11 @@ class FastGame {
   // given table, started at once; throws DataFileError from the data folder.
   FastGame(const std::filesystem::path& data_dir, const AtomTable& table, bool fluorine,
            std::uint64_t seed);
+  FastGame(const FastGame&) = delete;
+  FastGame& operator=(const FastGame&) = delete;
 
   // The columns the falling atom can reach from its release at the top of
-  // column 3, nearest first.
+  // column 3: column 3, then those to its left, then those to its right.
   std::vector<int> reachable_columns() const;
   // Steers the falling atom to column x (one of reachable_columns()), lets it
   // fall and runs the resolution until the next atom is released. False when
@@ -60,9 +61,9 @@ class FastGame {
 
   bool over() const { return over_; }
   int pieces() const { return pieces_; }
-  const メイン& game() const { return *main_; }
+  const メイン& game() const { return main_; }
 
-  Snapshot save() const;
+  Snapshot save();  // not const: the core hands out its generator only so
   void restore(const Snapshot& s);
 
  private:
@@ -70,8 +71,8 @@ class FastGame {
   void resolve();
 
   QuietWindowSystem ws_;
-  std::unique_ptr<設定> settings_;
-  std::unique_ptr<メイン> main_;
+  設定 settings_;
+  メイン main_;
   int pieces_ = 0;
   bool over_ = false;
 };
