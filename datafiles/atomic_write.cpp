@@ -58,12 +58,15 @@ void write_data_file(const std::filesystem::path& file, const std::vector<std::s
   for (const std::string& l : lines) utf8 += l + "\r\n";
   std::optional<std::string> bytes = cp932::from_utf8(utf8);
   if (!bytes) throw DataFileError(save_failure_text(file, "Shift_JIS にない文字があります"));
+  write_file_whole(file, *bytes);
+}
 
+void write_file_whole(const std::filesystem::path& file, std::string_view bytes) {
   std::filesystem::path temp;
   UniqueFd fd(create_temporary(file, temp));
   if (!fd.valid()) throw DataFileError(save_failure_text(file, errno));
   // Each step keeps its own errno: the reason of the first that failed.
-  const bool ok = write_all(fd.get(), *bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
+  const bool ok = write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
                   std::rename(temp.c_str(), file.c_str()) == 0;
   if (!ok) {
     const int error = errno;

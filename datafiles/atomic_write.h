@@ -4,6 +4,7 @@
 // complete on disk.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pirukan {
@@ -11,5 +12,8 @@ namespace pirukan {
 // lines are UTF-8 without line ends. Throws DataFileError on failure (a
 // character CP932 cannot hold, a full disk, a folder without write access).
 void write_data_file(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// The same for bytes as they are. Throws DataFileError naming the file.
+void write_file_whole(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace pirukan

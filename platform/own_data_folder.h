@@ -1,0 +1,23 @@
+#pragma once
+// The player's own copy of the installed data folder, for an installation
+// whose data the player cannot write (see data_folder.h).
+//
+// Each start brings the copy up to date with the installed folder:
+// - a file missing from the copy is copied (the first run copies all);
+// - the atom table and the course stages 1..30 follow the installed version
+//   as long as the player never changed them;
+// - every other file, and every file the player changed, is left alone.
+// What the player never changed is known from a record of the files as they
+// were last installed into the copy (a checksum per file), kept beside it.
+#include <filesystem>
+
+namespace pirukan {
+
+// Makes `own` (and its parents) when missing and brings it up to date from
+// `installed`; `record` is the file of checksums. Every file is written
+// whole through a temporary file. Throws DataFileError naming the file or
+// folder it could not read or write.
+void refresh_own_data_folder(const std::filesystem::path& installed, const std::filesystem::path& own,
+                             const std::filesystem::path& record);
+
+}  // namespace pirukan

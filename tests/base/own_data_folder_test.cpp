@@ -1,0 +1,115 @@
+// The player's copy of the installed data: made on the first run, brought
+// up to date by an upgrade without losing anything the player changed.
+#include "platform/own_data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "datafiles/field_reader.h"
+#include "tests/base/temp_folder.h"
+
+namespace pirukan {
+namespace {
+namespace fs = std::filesystem;
+
+void put(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+std::string text_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class OwnDataFolder : public ::testing::Test {
+ protected:
+  OwnDataFolder() {
+    fs::create_directories(installed);
+    // Following the installation: the atom table and course stages; the
+    // player's: settings, ranking and the own stages 31..39.
+    for (const char* name : {"原子.dat", "1.dat", "30.dat", "31.dat", "設定.dat", "スコア.dat"})
+      put(installed / name, std::string("v1 ") + name);
+  }
+  void refresh() { refresh_own_data_folder(installed, own, record); }
+  void install_v2() {
+    for (const auto& f : fs::directory_iterator(installed))
+      put(f.path(), "v2 " + f.path().filename().string());
+  }
+
+  testing::TempFolder tmp;
+  fs::path installed = tmp.path() / "share" / "データ";
+  fs::path own = tmp.path() / "home" / ".local" / "share" / "pirukan" / "データ";
+  fs::path record = own.parent_path() / "shipped.txt";
+};
+
+TEST_F(OwnDataFolder, FirstRunCopiesEveryInstalledFile) {
+  refresh();
+  for (const auto& f : fs::directory_iterator(installed))
+    EXPECT_EQ(text_of(own / f.path().filename()), text_of(f.path())) << f.path();
+  EXPECT_TRUE(fs::exists(record));
+}
+
+TEST_F(OwnDataFolder, UpgradeReplacesOnlyUnchangedInstallationFiles) {
+  refresh();
+  put(own / "設定.dat", "played");  // the game's quit writes these
+  put(own / "31.dat", "my stage");  // the stage editor writes these
+  put(own / "1.dat", "edited by hand");
+  install_v2();
+  put(installed / "2.dat", "v2 new stage");
+  refresh();
+
+  const struct {
+    const char* file;
+    const char* after;
+  } cases[] = {
+      {"原子.dat", "v2 原子.dat"},      // never changed: follows
+      {"30.dat", "v2 30.dat"},          // never changed: follows
+      {"2.dat", "v2 new stage"},        // new in this version
+      {"1.dat", "edited by hand"},      // changed: kept
+      {"設定.dat", "played"},           // the player's: kept
+      {"31.dat", "my stage"},           // the player's: kept
+      {"スコア.dat", "v1 スコア.dat"},  // the player's even unchanged
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_of(own / c.file), c.after) << c.file;
+
+  // A later upgrade still knows the hand-edited stage as the player's.
+  for (const auto& f : fs::directory_iterator(installed)) put(f.path(), "v3");
+  refresh();
+  EXPECT_EQ(text_of(own / "1.dat"), "edited by hand");
+  EXPECT_EQ(text_of(own / "原子.dat"), "v3");
+}
+
+TEST_F(OwnDataFolder, WithoutARecordADifferentFileCountsAsThePlayers) {
+  refresh();
+  put(own / "原子.dat", "older or edited");
+  fs::remove(record);
+  install_v2();
+  refresh();
+  EXPECT_EQ(text_of(own / "原子.dat"), "older or edited");
+  EXPECT_EQ(text_of(own / "30.dat"), "v1 30.dat");  // cannot tell: kept
+  put(installed / "30.dat", "v3");
+  refresh();  // a file kept once stays the player's
+  EXPECT_EQ(text_of(own / "30.dat"), "v1 30.dat");
+}
+
+TEST_F(OwnDataFolder, FailuresNameTheFolder) {
+  const auto message_of = [&](const fs::path& from, const fs::path& to) -> std::string {
+    try {
+      refresh_own_data_folder(from, to, to.parent_path() / "shipped.txt");
+    } catch (const DataFileError& e) {
+      return e.what();
+    }
+    return "no error";
+  };
+  EXPECT_NE(message_of(tmp.path() / "nowhere", own).find((tmp.path() / "nowhere").string()),
+            std::string::npos);
+  put(tmp.path() / "a-file", "");
+  const fs::path blocked = tmp.path() / "a-file" / "データ";
+  EXPECT_NE(message_of(installed, blocked).find(blocked.string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pirukan
