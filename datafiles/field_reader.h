@@ -10,9 +10,6 @@
 
 namespace pirukan {
 
-// The folder beside the program that holds every data file.
-inline constexpr const char* data_folder_name = "データ";
-
 // Far above any real data file (the largest is a few kilobytes): what a
 // damaged or planted file can make a reader take in.
 inline constexpr std::size_t data_file_size_limit = 1024 * 1024;

@@ -8,6 +8,8 @@
 #include "datafiles/field_reader.h"
 #include "headless/commands.h"
 #include "headless/session.h"
+#include "platform/command_line.h"
+#include "platform/data_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -23,16 +25,8 @@ struct Options {
   std::optional<fs::path> script;
 };
 
-// The shipped data folder lies beside the program.
-fs::path beside_program(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::absolute(argv0);
-  return exe.parent_path() / data_folder_name;
-}
-
 std::optional<Options> read_options(int argc, char** argv) {
-  Options o{beside_program(argv[0]), 1, std::nullopt};
+  Options o{{}, 1, std::nullopt};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--data" && i + 1 < argc) {
@@ -65,12 +59,23 @@ void run(std::istream& script, Session& s) {
     if (auto misfit = s.ws.take_misfit()) throw ScriptError(line, *misfit);
   }
 }
+
+constexpr const char* usage = "usage: pirukan-sim [--data DIR] [--seed N] [SCRIPT]\n";
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> o = read_options(argc, argv);
+  if (argc == 2 && argv[1] == std::string_view("--help")) {
+    std::cout << usage << "Plays the game from a script (standard input without one) and prints\n"
+                          "the state as JSON at each `dump`. The data folder is the game's.\n";
+    return 0;
+  }
+  if (argc == 2 && argv[1] == std::string_view("--version")) {
+    std::cout << "pirukan-sim " << version_text() << "\n";
+    return 0;
+  }
+  std::optional<Options> o = read_options(argc, argv);
   if (!o) {
-    std::cerr << "usage: pirukan-sim [--data DIR] [--seed N] [SCRIPT]\n";
+    std::cerr << usage;
     return exit_refused;
   }
   std::ifstream file;
@@ -82,6 +87,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
+    if (o->data_dir.empty()) o->data_dir = data_folder(argv[0]);
     Session s(o->data_dir, o->seed);
     run(o->script ? file : std::cin, s);
   } catch (const DataFileError& e) {

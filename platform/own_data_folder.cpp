@@ -73,10 +73,10 @@ void refresh_own_data_folder(const fs::path& installed, const fs::path& own, con
   std::error_code ec;
   fs::create_directories(own, ec);
   if (ec || !fs::is_directory(own))
-    throw DataFileError(std::string(data_folder_name) + " フォルダーを作れません（" + own.string() + "）。");
+    throw DataFileError("データフォルダーを作れません（" + own.string() + "）。");
   fs::directory_iterator files(installed, ec);
   if (ec)
-    throw DataFileError(std::string(data_folder_name) + " フォルダーを開けません（" + installed.string() + "）。");
+    throw DataFileError("インストールされたデータフォルダーを開けません（" + installed.string() + "）。");
 
   const Record before = read_record(record);
   Record after;
@@ -85,8 +85,11 @@ void refresh_own_data_folder(const fs::path& installed, const fs::path& own, con
     const fs::path name = entry.path().filename();
     const std::string shipped = read_installed(entry.path());
     after[name] = checksum(shipped);
+    // Something there that is not a readable file is not ours to replace.
+    const fs::file_status there = fs::symlink_status(own / name);
+    if (fs::exists(there) && !fs::is_regular_file(there)) continue;
     const std::optional<std::string> mine = read_bytes(own / name);
-    if (!mine && fs::exists(own / name)) continue;  // there but unreadable: not ours to replace
+    if (!mine && fs::exists(there)) continue;
     const bool untouched = mine && before.contains(name) && checksum(*mine) == before.at(name);
     if (!mine || (follows_installed(name) && untouched && *mine != shipped))
       write_file_whole(own / name, shipped);

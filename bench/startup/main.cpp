@@ -7,5 +7,5 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  return pirukan::qt::run_game(app, [](QWidget& title) { pirukan::bench::exit_after_first_paint(title); });
+  return pirukan::qt::run_game(app, std::nullopt, [](QWidget& title) { pirukan::bench::exit_after_first_paint(title); });
 }

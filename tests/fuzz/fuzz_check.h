@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "datafiles/field_reader.h"
+#include "platform/data_folder.h"
 
 namespace pirukan::fuzz {
 

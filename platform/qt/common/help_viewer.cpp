@@ -1,10 +1,11 @@
 #include "platform/qt/common/help_viewer.h"
 
-#include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/qt/common/centre.h"
-#include "platform/qt/common/qt_window_system.h"
+#include "platform/seam.h"
 
 namespace pirukan::qt {
 
@@ -26,11 +27,12 @@ void HelpViewer::open(const QString& html_file) {
   activateWindow();
 }
 
-QString help_document(const std::string& game_file) {
-  QString name = local_path(game_file);
-  if (name.endsWith(QStringLiteral(".hlp"), Qt::CaseInsensitive)) name.chop(4);
-  const QFileInfo html(name + QStringLiteral(".html"));
-  return html.isFile() ? html.absoluteFilePath() : QString();
+std::string help_document_name(const std::string& game_file) {
+  const std::string hlp = ".hlp";
+  const bool is_hlp = game_file.size() >= hlp.size() &&
+                      std::equal(hlp.rbegin(), hlp.rend(), game_file.rbegin(),
+                                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return (is_hlp ? game_file.substr(0, game_file.size() - hlp.size()) : game_file) + ".html";
 }
 
 }  // namespace pirukan::qt

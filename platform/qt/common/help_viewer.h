@@ -3,6 +3,7 @@
 // for the rest of the run once opened.
 #include <QString>
 #include <QTextBrowser>
+#include <string>
 
 namespace pirukan::qt {
 
@@ -13,8 +14,8 @@ class HelpViewer : public QTextBrowser {
   void open(const QString& html_file);
 };
 
-// The HTML document that stands for a help file the game names ("X.hlp" is
-// "X.html"), relative to the current directory; empty when there is none.
-QString help_document(const std::string& game_file);
+// The name of the HTML document that stands for a help file the game names:
+// "X.hlp" is "X.html".
+std::string help_document_name(const std::string& game_file);
 
 }  // namespace pirukan::qt

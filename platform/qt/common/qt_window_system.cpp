@@ -47,13 +47,20 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
   }
 }
 
-void QtWindowSystem::play_sound(const std::string& path) { sounds_.play(local_path(path)); }
-
-QtWindowSystem::QtWindowSystem() = default;
+QtWindowSystem::QtWindowSystem(Installation installation)
+    : installation_(std::move(installation)),
+      sounds_(module_backend(QString::fromStdString(installation_.sound_module().string()))) {}
 QtWindowSystem::~QtWindowSystem() = default;
 
+QString QtWindowSystem::installed(const std::string& game_path) const {
+  const auto file = installation_.find(local_path(game_path).toStdString());
+  return file ? QString::fromStdString(file->string()) : QString();
+}
+
+void QtWindowSystem::play_sound(const std::string& path) { sounds_.play(installed(path)); }
+
 bool QtWindowSystem::open_help(const std::string& file) {
-  const QString document = help_document(file);
+  const QString document = installed(help_document_name(file));
   if (document.isEmpty()) return false;
   if (!help_) help_ = std::make_unique<HelpViewer>();
   help_->open(document);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/data_folder.h"
 #include "platform/qt/common/sound_player.h"
 #include "platform/seam.h"
 
@@ -14,12 +15,13 @@ class HelpViewer;
 
 class QtWindowSystem : public WindowSystem {
  public:
-  QtWindowSystem();
+  // Sounds, help and the sound module are looked for in the installation.
+  explicit QtWindowSystem(Installation installation);
   ~QtWindowSystem() override;
   Answer ask(const MessageBox& box) override;
   void play_sound(const std::string& path) override;
   // The help document (HTML) that stands for the file, in the game's own
-  // help viewer.
+  // help viewer; false when the installation has none.
   bool open_help(const std::string& file) override;
   bool start_system_information() override;
   void wait(int ms) override;
@@ -31,11 +33,15 @@ class QtWindowSystem : public WindowSystem {
   std::function<void()> before_modal;
 
  private:
+  // The installed file for a name the game uses; empty when there is none.
+  QString installed(const std::string& game_path) const;
+
+  Installation installation_;
   SoundPlayer sounds_;
   std::unique_ptr<HelpViewer> help_;
 };
 
-// The game names files relative to the current directory with backslashes.
+// The game names files relative to its folder with backslashes.
 QString local_path(const std::string& game_path);
 
 }  // namespace pirukan::qt

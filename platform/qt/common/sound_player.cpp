@@ -1,7 +1,6 @@
 #include "platform/qt/common/sound_player.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -17,10 +16,6 @@ SoundPlayer::LoadBackend module_backend(QString path) {
     return [make] { return std::unique_ptr<SoundOutput>(make()); };
   };
 }
-
-SoundPlayer::SoundPlayer()
-    : SoundPlayer(module_backend(QCoreApplication::applicationDirPath() +
-                                 QStringLiteral("/pirukan_sound"))) {}
 
 SoundPlayer::SoundPlayer(LoadBackend load) : load_(std::move(load)) {}
 

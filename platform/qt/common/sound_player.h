@@ -20,8 +20,6 @@ class SoundPlayer {
   // Runs on the worker thread.
   using LoadBackend = std::function<MakeOutput()>;
 
-  // The module pirukan_sound beside the program.
-  SoundPlayer();
   explicit SoundPlayer(LoadBackend load);
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;

@@ -7,6 +7,7 @@
 
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
+#include "platform/data_folder.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/common/single_instance.h"
@@ -34,20 +35,36 @@ struct MainWindows {
   EndOfGameViews end_of_game;
 };
 
+void report(const DataFileError& e) {
+  QMessageBox::critical(nullptr, QString::fromUtf8(program_title), QString::fromUtf8(e.what()));
+}
+
 // The main window's load; a data file that cannot be read ends the program.
 bool load(メイン& game) {
   try {
     game.load();
     return true;
   } catch (const DataFileError& e) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(program_title), QString::fromUtf8(e.what()));
+    report(e);
     return false;
+  }
+}
+
+// A data folder that cannot be made ends the program too.
+std::optional<std::filesystem::path> find_data_folder(const QApplication& app) {
+  try {
+    return data_folder(app.arguments().value(0).toStdString().c_str());
+  } catch (const DataFileError& e) {
+    report(e);
+    return std::nullopt;
   }
 }
 }  // namespace
 
-int run_game(QApplication& app, const std::function<void(QWidget&)>& before_title_shows) {
+int run_game(QApplication& app, const std::optional<std::filesystem::path>& data,
+             const std::function<void(QWidget&)>& before_title_shows) {
   QApplication::setApplicationName(QStringLiteral("Pirukan"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(PIRUKAN_APP_ID));
   // A second copy ends here, before any window or sound.
   const SingleInstance instance(instance_lock_file());
   if (!instance.first()) return 0;
@@ -56,12 +73,11 @@ int run_game(QApplication& app, const std::function<void(QWidget&)>& before_titl
   // quitting.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  // The data files live beside the program, whatever the current directory.
-  const std::filesystem::path data_dir =
-      std::filesystem::path(QApplication::applicationDirPath().toStdString()) / data_folder_name;
-  QtWindowSystem window_system;
+  const std::optional<std::filesystem::path> data_dir = data ? data : find_data_folder(app);
+  if (!data_dir) return 1;
+  QtWindowSystem window_system(Installation::of_running_program(app.arguments().value(0).toStdString().c_str()));
   設定 settings;  // the settings dialog, hidden until it is opened
-  メイン game(settings, window_system, data_dir);
+  メイン game(settings, window_system, *data_dir);
 
   タイトル title;
   title.load(window_system, game.game_random());

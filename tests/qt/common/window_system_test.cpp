@@ -30,6 +30,9 @@ void when_box_opens(std::function<void(QMessageBox&)> answer) {
   });
   poll->start(10);
 }
+// An installation without sounds or help.
+Installation nowhere() { return Installation("/nonexistent/pirukan/bin"); }
+
 QList<QTextBrowser*> visible_help() {
   QList<QTextBrowser*> shown;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -45,7 +48,7 @@ class WindowSystemTest : public QObject {
   void initTestCase() { qt::use_japanese_ui(*qobject_cast<QApplication*>(qApp)); }
 
   void yes_no_question_in_japanese_with_no_as_default() {
-    QtWindowSystem ws;
+    QtWindowSystem ws(nowhere());
     bool synced_first = false;
     ws.before_modal = [&] { synced_first = true; };
     QString title, yes, no, default_button;
@@ -69,7 +72,7 @@ class WindowSystemTest : public QObject {
   }
 
   void ok_box_keeps_its_own_title() {
-    QtWindowSystem ws;
+    QtWindowSystem ws(nowhere());
     QString title;
     QMessageBox::Icon icon{};
     when_box_opens([&](QMessageBox& box) {
@@ -84,7 +87,7 @@ class WindowSystemTest : public QObject {
 
   void the_wait_keeps_the_event_loop_turning() {
     // The quit sound plays from the event loop during the wait.
-    QtWindowSystem ws;
+    QtWindowSystem ws(nowhere());
     bool delivered = false;
     QTimer::singleShot(0, [&] { delivered = true; });
     ws.wait(20);
@@ -92,22 +95,27 @@ class WindowSystemTest : public QObject {
   }
 
   void missing_sound_and_help_files_do_nothing() {
-    QtWindowSystem ws;
+    QtWindowSystem ws(nowhere());
     ws.play_sound("効果音\\無い音.wav");
     QVERIFY(!ws.open_help("無いヘルプ.hlp"));
   }
 
-  void help_file_stands_for_the_html_beside_it_in_the_current_folder() {
-    QTemporaryDir dir;
+  void help_file_stands_for_the_html_beside_the_program_not_in_the_current_folder() {
+    QTemporaryDir program, current;
     const QString before = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QtWindowSystem ws;
+    QDir::setCurrent(current.path());
+    QtWindowSystem ws{Installation(program.path().toStdString())};
+    const QByteArray page = "<html><head><title>ヘルプ</title></head><body>遊び方</body></html>";
+    QFile stray(current.filePath("Pirukan.html"));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.write(page);
+    stray.close();
     QVERIFY(!ws.open_help("Pirukan.hlp"));
     QVERIFY(visible_help().isEmpty());  // nothing shown for a missing file
 
-    QFile html(dir.filePath("Pirukan.html"));
+    QFile html(program.filePath("Pirukan.html"));
     QVERIFY(html.open(QIODevice::WriteOnly));
-    html.write("<html><head><title>ヘルプ</title></head><body>遊び方</body></html>");
+    html.write(page);
     html.close();
     QVERIFY(ws.open_help("Pirukan.hlp"));
     QDir::setCurrent(before);
@@ -121,7 +129,7 @@ class WindowSystemTest : public QObject {
     QTemporaryDir bin;
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.path().toLocal8Bit());
-    QtWindowSystem ws;
+    QtWindowSystem ws(nowhere());
     QVERIFY(!ws.start_system_information());
 
     const QString marker = bin.filePath("started");
