@@ -2,7 +2,7 @@
 """Installs the build into a temporary prefix and plays the installed programs
 with a fresh HOME, as a player of the package would.
 
-Usage: check_install.py CMAKE BUILD_DIR
+Usage: check_install.py CMAKE BUILD_DIR APP_ID
 
 Checks that the installed game and driver find their data, sounds and help
 from the prefix whatever the current directory; that the first run makes the
@@ -39,7 +39,7 @@ def check(condition, message):
         sys.exit("FAIL: " + message)
 
 
-def main(cmake, build):
+def main(cmake, build, app_id):
     with tempfile.TemporaryDirectory() as tmp_name:
         tmp = Path(tmp_name)
         prefix, work = tmp / "prefix", tmp / "work"
@@ -49,8 +49,10 @@ def main(cmake, build):
         bin_dir, share = prefix / "bin", prefix / "share" / "pirukan"
         for program in ("pirukan", "pirukan-sim"):
             check((bin_dir / program).is_file(), f"bin/{program} installed")
-        for part in ("データ/原子.dat", "効果音/起動音.WAV", "Pirukan.html"):
-            check((share / part).is_file(), f"share/pirukan/{part} installed")
+        for part in ("pirukan/データ/原子.dat", "pirukan/効果音/起動音.WAV", "pirukan/Pirukan.html",
+                     "icons/hicolor/48x48/apps/pirukan.png", "icons/hicolor/256x256/apps/pirukan.png",
+                     f"applications/{app_id}.desktop", f"metainfo/{app_id}.metainfo.xml"):
+            check((prefix / "share" / part).is_file(), f"share/{part} installed")
 
         def fresh_home(name):
             home = tmp / name
