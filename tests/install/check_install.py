@@ -97,7 +97,9 @@ def main(cmake, build, app_id):
         # A newer version with another atom table and other default options:
         # the untouched atom table follows it, the saved options stay.
         table = share / "データ" / "原子.dat"
-        table.write_bytes(table.read_bytes().replace(b'"S","H"', b'"H","H"', 1))
+        old_table = table.read_bytes()
+        table.write_bytes(old_table.replace(b'"H"', b'"O"', 1))
+        check(table.read_bytes() != old_table, "the newer atom table differs")
         defaults = share / "データ" / "設定.dat"
         defaults.write_bytes(defaults.read_bytes() + b"\r\n")
         run([str(bin_dir / "pirukan-sim")], env, work, "dump\n")
