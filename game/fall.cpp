@@ -51,7 +51,7 @@ void メイン::着地() {
   board.set(cell_index(fall_x, fall_y), board.text(falling_atom));
   board.set(falling_atom, board.text(next_atom));
   board.set(next_atom, board.text(second_next_atom));
-  board.set(second_next_atom, draw_from_pool());
+  board.set(second_next_atom, quota_mode ? next_stage_piece() : draw_from_pool());
   ++next_free_row[fall_x];
   判定();
 }

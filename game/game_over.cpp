@@ -16,6 +16,7 @@ void メイン::ゲームオーバー() {
   enable_results();
   if (quota_mode) {
     molecule_found = true;  // a pass that led here ends without releasing an atom
+    abandon_resolution();   // nor does one that the course completion ended
     menu("ステージ変更").visible = false;
     molecule_counts.fill(0);
     max_chain = 0;

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "game/main_window.h"
+#include "modes/stage_jump.h"
 
 namespace pirukan {
 namespace {
@@ -51,8 +53,10 @@ bool メイン::run_key(int key, int mask) {
     toggle_debug_mode();
     return true;
   }
-  // Keypad digits jump to a quota stage, which needs quota mode.
-  if (key >= vk::keypad_0 && key <= vk::keypad_9) return false;
+  if (key >= vk::keypad_0 && key <= vk::keypad_9) {
+    const std::optional<int> stage = keypad_stage(key - vk::keypad_0, mask);
+    return stage && quota_mode && ステージ選択(*stage);
+  }
   if (key >= vk::f4 && key <= vk::f12) return convert(key);
   switch (key) {
     case vk::enter:

@@ -107,6 +107,13 @@ class メイン {
   bool window_active = true;  // false while another program has the focus
   std::string molecule_subname;
   std::uint8_t last_quota_stage = 0;
+  // The stage in play: its falling list's length (23 once used up) and the
+  // pool entry that enters the queue next; its two texts.
+  std::uint8_t falling_count = 0, falling_next = 0;
+  std::string stage_comment, stage_drop_text;
+  // Bumped when a stage set-up or a quota game over abandons the resolution
+  // in progress: the pass that was running stops where it is.
+  unsigned resolution_epoch = 0;
   // [1..39]: quota stage n cleared; [0]: the course completed; [40] is
   // carried along in the settings file.
   std::array<bool, 41> stage_cleared{};
@@ -146,6 +153,15 @@ class メイン {
   void sparkle();          // a ダイヤの輝き tick
   void clock_tick();       // a カウントタイマー tick
   void 輝く_click();
+  // Quota mode: the menu item ノルマ, the set-up of stage goal_number
+  // (false when its file cannot be read: the quota game has ended), the
+  // game's stage reader (throws DataFileError) and the choice of a stage by
+  // menu or keypad (false when refused).
+  void ノルマ_click();
+  bool ノルマモード関係();
+  void ノルマデータ読み込み(int stage);
+  bool ステージ選択(int stage);
+  MenuItem& stage_menu_item(int stage);
   void 指令発動();  // issue the goal: the stage's, or a new order
   void 指令達成();  // the goal is met
   void ゲームオーバー();
@@ -194,6 +210,10 @@ class メイン {
   void show_goal(const std::string& word);
   bool orderable(int kind) const;  // its box is checked and enabled
   void order_met();
+  std::string stage_announcement() const;
+  void abandon_resolution();
+  std::string next_stage_piece();
+  void stage_cleared_step();
   void move_sideways(int step);  // +1 right, -1 left
   void show_score();
   std::string kind_message(int kind) const;

@@ -1,25 +1,25 @@
 #include "game/main_window.h"
+#include "modes/stage_menus.h"
 
 namespace pirukan {
 void メイン::build_menu() {
   MenuItem game = menu_item("", "Zarumeta(&S)");
   game.add(menu_item("start", "通常モードで開始(&S)", "F2")).on_click = [this] { start(); };
-  game.add(menu_item("ノルマ", "ノルマモードで開始(&N)", "Ctrl+F2"));
+  game.add(menu_item("ノルマ", "ノルマモードで開始(&N)", "Ctrl+F2")).on_click = [this] { ノルマ_click(); };
   game.add(menu_separator());
   game.add(menu_item("exit_", "作成終了(&X)", "Ctrl+C")).on_click = [this] { 終了(); };
 
   // Stage menus: item index = stage number.
   MenuItem stages = menu_item("ステージ変更", "ステージ変更(&K)");
   stages.visible = false;
-  const std::array<std::pair<const char*, const char*>, 4> groups{
-      {{"変更あ", "1～9"}, {"変更い", "10～19"}, {"変更う", "20～29"}, {"変更え", "30～39"}}};
   for (int g = 0; g < 4; ++g) {
-    MenuItem sub = menu_item("", groups[g].second);
+    MenuItem sub = menu_item("", stage_menu_captions[g]);
     for (int n = g == 0 ? 1 : 10 * g; n <= 10 * g + 9; ++n) {
       std::string digits = std::to_string(n);
       std::string cap = g == 0 ? "&" + digits : digits.substr(0, 1) + "&" + digits.substr(1);
-      MenuItem& stage = sub.add(menu_item(groups[g].first, cap, "", n));
+      MenuItem& stage = sub.add(menu_item(stage_menu_names[g], cap, "", n));
       stage.checkable = true;
+      stage.on_click = [this, n] { ステージ選択(n); };
     }
     stages.add(std::move(sub));
   }

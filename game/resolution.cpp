@@ -10,12 +10,17 @@ void メイン::resolution_pass() {
   Timer2.set_interval(interval);
   ++chain_count;
   molecule_found = false;
+  // A quota goal met inside the pass sets up the next stage at once; nothing
+  // of this pass may then touch the new board.
+  const unsigned epoch = resolution_epoch;
   詰める();
+  if (epoch != resolution_epoch) return;
   if (!molecule_found) {
     if (std::optional<Found> found = 分子検索(board, settings_)) {
       const MoleculeKind& k = molecule_catalogue[found->kind];
       molecule_subname = found->subname;
       カウント(found->kind, k.molecule_bonus, k.suppression_drop, k.cells);
+      if (epoch != resolution_epoch) return;
       for (const Cell& c : found->cells) 消滅(c.x, c.y);
     }
   }
@@ -51,7 +56,11 @@ void メイン::詰める() {
       得点追加(1000LL * (chain_count - 1) * (chain_count - 1));
       発生物質表示.text = "全消し！！";
       ++board_clears;
-      if (goal_type == 1) 指令達成();
+      if (goal_type == 1) {
+        const unsigned epoch = resolution_epoch;
+        指令達成();
+        if (epoch != resolution_epoch) return;
+      }
     }
   }
 }

@@ -7,11 +7,6 @@
 #include "game/main_window.h"
 
 namespace pirukan {
-namespace {
-// The stage menus by tens: the item of stage n is item n of group n / 10.
-constexpr std::array<const char*, 4> stage_menus{"変更あ", "変更い", "変更う", "変更え"};
-}  // namespace
-
 void メイン::設定データ読み込み() {
   FieldReader in = FieldReader::open(data_dir_ / settings_file_name);
   const SettingsRecord r = read_settings(in);  // whole and checked before anything changes
@@ -27,7 +22,7 @@ void メイン::設定データ読み込み() {
   // Older files stop at kind 45: the later kinds keep what the set gave them.
   for (std::size_t k = 0; k < r.custom_molecules.size(); ++k) s.z(int(k), r.custom_molecules[k]);
   stage_cleared = r.stage_cleared;
-  for (int n = 1; n <= 39; ++n) menu(stage_menus[n / 10], n).checked = stage_cleared[n];
+  for (int n = 1; n <= 39; ++n) stage_menu_item(n).checked = stage_cleared[n];
   if (r.study_mode) s.set(s.勉強モード, *r.study_mode);
   // The command rule has the last word on ノルマ, except in the oldest layout.
   if (!r.oldest_layout()) menu("ノルマ").enabled = s.指令モード.value == 1;

@@ -25,6 +25,12 @@ Step parse_settle(Words&, Session&, std::ostream&);
 Step parse_wait(Words&, Session&, std::ostream&);
 Step parse_answer(Words&, Session&, std::ostream&);
 Step parse_dump(Words&, Session&, std::ostream&);
+// Ticks Timer2 and Timer3 until the resolution has ended.
+void settle_resolution(Session&, int line);
+
+// A piece steered and dropped with the real keys (drop_commands.cpp).
+Step parse_drop(Words&, Session&, std::ostream&);
+Step parse_play(Words&, Session&, std::ostream&);
 
 // Test set-ups written straight into the game state (setup_commands.cpp).
 Step parse_column(Words&, Session&, std::ostream&);

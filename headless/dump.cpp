@@ -99,6 +99,18 @@ std::string about(const メイン& m) {
       .str();
 }
 
+std::string quota(const メイン& m) {
+  JsonList cleared = json_array();
+  for (bool c : m.stage_cleared) cleared.add(json_bool(c));
+  return json_object()
+      .add("stage_comment", json_string(m.stage_comment))
+      .add("stage_drop_text", json_string(m.stage_drop_text))
+      .add("falling_count", std::to_string(int(m.falling_count)))
+      .add("falling_next", std::to_string(int(m.falling_next)))
+      .add("stage_cleared", cleared.str())
+      .str();
+}
+
 std::string help(HeadlessWindowSystem& ws) {
   JsonList a = json_array();
   for (const auto& h : ws.take_help())
@@ -163,6 +175,7 @@ std::string dump_line(Session& s) {
       .add("name_entry", name_entry_json(m.name_entry))
       .add("results", results_json(m.results))
       .add("molecules", molecules_json(m.molecules_window))
+      .add("quota", quota(m))
       .str();
 }
 

@@ -42,8 +42,8 @@ bool メイン::orderable(int kind) const {
 
 void メイン::指令達成() {
   if (!goal_armed) return;
-  // A quota game draws no orders; its stages are cleared by their own step.
-  if (!quota_mode) order_met();
+  if (quota_mode) stage_cleared_step();
+  else order_met();
 }
 
 }  // namespace pirukan

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "datafiles/stage_file.h"
+#include "game_fixture.h"
+#include "modes/stage_jump.h"
+
+namespace pirukan {
+namespace {
+
+using testing::GameTest;
+
+class QuotaMode : public GameTest {
+ protected:
+  // cols: five columns, symbols from the bottom up separated by spaces.
+  void stage(int n, std::array<std::string, 5> cols, int type, int target,
+             std::vector<std::string> falling, std::string comment = "最短1手、ヒント：例") {
+    StageRecord r;
+    r.stage_comment = std::move(comment);
+    r.stage_drop_text = drop_text_for(falling);
+    for (int x = 1; x <= columns; ++x) {
+      std::istringstream in(cols[x - 1]);
+      int y = 0;
+      for (std::string sym; in >> sym;) r.board[cell_index(x, ++y)] = sym;
+      r.next_free_row[x - 1] = y + 1;
+    }
+    r.goal_type = type;
+    r.goal_target = target;
+    r.falling_list = std::move(falling);
+    write_stage(data.path(), n, r);
+  }
+  // Lands the falling piece in column x with the player's keys.
+  void play(int x) {
+    for (int i = 0; i < 4 && game.fall_x != x; ++i) game.key_down(game.fall_x < x ? vk::right : vk::left, 0);
+    ASSERT_EQ(game.fall_x, x);
+    game.key_down(vk::enter, 0);
+    settle();
+  }
+  std::vector<std::string> texts() {
+    std::vector<std::string> t;
+    for (const MessageBox& b : ws.boxes) t.push_back(b.text);
+    ws.boxes.clear();
+    return t;
+  }
+  std::array<std::string, 3> pieces() {
+    return {game.board.text(falling_atom), game.board.text(next_atom), game.board.text(second_next_atom)};
+  }
+};
+
+TEST_F(QuotaMode, StartingSetsUpStageOneAndAnnouncesIt) {
+  stage(1, {"", "", "H", "", ""}, 3, 1, {"H", "O"}, "最短1手、ヒント：水素どうし");
+  game.stage_cleared[1] = true;
+  game.ノルマ_click();
+  EXPECT_TRUE(game.quota_mode);
+  EXPECT_EQ(game.goal_number, 1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{
+                         "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O",
+                         "準備ができたらOKを押して下さい。"}));
+  EXPECT_EQ(game.指令表示.text, "面1：水素を発生させるべし。");
+  EXPECT_EQ(game.board.記号取得(3, 1), "H");
+  EXPECT_EQ(game.next_free_row[3], 2);
+  EXPECT_EQ(pieces(), (std::array<std::string, 3>{"H", "O", "◇"}));
+  EXPECT_TRUE(game.落下タイマー.running());
+  EXPECT_TRUE(game.falling_active);
+  EXPECT_FALSE(game.得点表示.visible);
+  EXPECT_TRUE(game.menu("ステージ変更").visible);
+  for (const char* m : {"start", "ノルマ", "オプション", "二番目"}) EXPECT_FALSE(game.menu(m).enabled) << m;
+  EXPECT_FALSE(game.ranking().Command1.enabled);
+}
+
+TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
+  struct Case {
+    std::vector<std::string> list;
+    std::array<std::string, 3> at_start;
+    std::vector<std::string> then;  // what enters the queue at each landing
+  };
+  std::vector<std::string> long_list;
+  for (int i = 0; i < 24; ++i) long_list.push_back(i % 2 ? "◇" : "◆");
+  const Case cases[] = {
+      {{}, {"◇", "◇", "◇"}, {"◇", "◇"}},
+      {{"H", "O"}, {"H", "O", "◇"}, {"◇", "◇"}},
+      {{"H", "O", "C", "N", "S"}, {"H", "O", "C"}, {"N", "S", "◇", "◇"}},
+      {long_list, {"◆", "◇", "◆"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list.size());
+    stage(1, {"", "", "", "", ""}, 0, 0, c.list);
+    game.ノルマ_click();
+    EXPECT_EQ(pieces(), c.at_start);
+    EXPECT_EQ(game.falling_count, c.list.size());
+    for (std::size_t i = 0; i < c.then.size(); ++i) {
+      play(int(i % 5) + 1);
+      EXPECT_EQ(game.board.text(second_next_atom), c.then[i]) << i;
+    }
+    game.key_down(vk::q, 0);
+  }
+  // The long list: 21 pool entries in order, then diamonds.
+  stage(1, {"", "", "", "", ""}, 0, 0, long_list);
+  game.ノルマ_click();
+  for (int i = 3; i < 24; ++i) {
+    play(std::array{1, 2, 4, 5}[i % 4]);
+    EXPECT_EQ(game.board.text(second_next_atom), long_list[i]) << i;
+  }
+  EXPECT_EQ(game.falling_count, 23);
+  EXPECT_EQ(game.falling_next, 0);
+  EXPECT_TRUE(std::all_of(game.atom_pool.begin(), game.atom_pool.end(),
+                          [](const std::string& s) { return s == "◇"; }));
+}
+
+TEST(KeypadStage, Arithmetic) {
+  struct Case {
+    int digit, mask;
+    std::optional<int> stage;
+  };
+  const Case cases[] = {{0, 0, std::nullopt}, {1, 0, 1},  {9, 0, 9},  {0, 2, 10},
+                        {9, 2, 19},           {0, 4, 20}, {5, 4, 25}, {0, 6, 30},
+                        {9, 6, 39},           {3, 1, std::nullopt},   {9, 7, std::nullopt},
+                        {0, 3, std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(keypad_stage(c.digit, c.mask), c.stage) << c.digit << "/" << c.mask;
+}
+
+TEST_F(QuotaMode, TheKeypadJumpsOnlyInQuotaModeWhileTheFallRunsOrPaused) {
+  for (int n : {2, 12, 39}) stage(n, {"", "", "", "", "C"}, 1, 0, {"H"});
+  stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
+  game.key_down(vk::keypad_0 + 2, 0);
+  EXPECT_FALSE(game.quota_mode);
+  EXPECT_TRUE(ws.boxes.empty());
+
+  game.ノルマ_click();
+  texts();
+  game.key_down(vk::keypad_0 + 2, vk::ctrl);
+  EXPECT_EQ(game.goal_number, 12);
+  EXPECT_FALSE(game.goal_armed);
+  EXPECT_EQ(texts().size(), 2u);
+  for (int mask : {vk::shift, vk::shift | vk::ctrl | vk::alt}) {
+    game.key_down(vk::keypad_0 + 9, mask);
+    EXPECT_EQ(game.goal_number, 12);
+  }
+  game.key_down(vk::keypad_0, 0);
+  EXPECT_EQ(game.goal_number, 12);
+  game.key_down(vk::p, 0);
+  game.key_down(vk::keypad_0 + 9, vk::ctrl | vk::alt);
+  EXPECT_EQ(game.goal_number, 39);
+  EXPECT_FALSE(game.paused);
+  EXPECT_TRUE(game.落下タイマー.running());
+  // While a resolution runs the fall does not: refused.
+  game.key_down(vk::enter, 0);
+  ASSERT_TRUE(game.Timer2.running());
+  game.key_down(vk::keypad_0 + 2, 0);
+  EXPECT_EQ(game.goal_number, 39);
+  // The stage menu does the same.
+  settle();
+  game.menu_bar.click("変更あ", 2);
+  EXPECT_EQ(game.goal_number, 2);
+}
+
+// The three goal checks, each meeting its goal in the middle of a pass or at
+// its end: the stage is cleared once, the next stage set up on a clean board.
+TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
+  struct Case {
+    const char* what;
+    std::array<std::string, 5> cols;
+    int type, target;
+    std::vector<std::string> falling;
+    int column;
+  };
+  const Case cases[] = {
+      {"molecule, when counted", {"", "H", "O", "", ""}, 3, 12, {"H"}, 4},
+      {"clear, when packing empties the board", {"", "", "C", "", ""}, 1, 0, {"O"}, 3},
+      {"chain, at the end of the resolution", {"", "O", "H O", "", ""}, 2, 2, {"H"}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage(5, c.cols, c.type, c.target, c.falling);
+    stage(6, {"◇", "◇", "◇", "◇", "◇"}, 3, 14, {"C", "C"});
+    game.ノルマ_click();
+    game.menu_bar.click("変更あ", 5);
+    texts();
+    play(c.column);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！",
+                                                 "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C",
+                                                 "準備ができたらOKを押して下さい。"}));
+    EXPECT_TRUE(game.stage_cleared[5]);
+    EXPECT_TRUE(game.menu("変更あ", 5).checked);
+    EXPECT_EQ(game.goal_number, 6);
+    EXPECT_FALSE(game.goal_armed);
+    EXPECT_EQ(game.指令表示.text, "面6：二酸化炭素を発生させるべし。");
+    // Nothing of the old resolution reached the new board.
+    for (int x = 1; x <= 5; ++x) EXPECT_EQ(game.board.記号取得(x, 1), "◇") << x;
+    EXPECT_EQ(game.next_free_row[1], 2);
+    EXPECT_EQ(game.fall_suppression, 1000);
+    EXPECT_FALSE(game.Timer2.running());
+    EXPECT_FALSE(game.Timer3.running());
+    EXPECT_TRUE(game.落下タイマー.running());
+    EXPECT_EQ(game.board.text(falling_atom), "C");
+    game.key_down(vk::q, 0);
+    game.stage_cleared[5] = false;
+  }
+}
+
+TEST_F(QuotaMode, AResolutionThatEndsTheGameMeetsNoChainGoal) {
+  // Column 3 fills while an H pair vanishes, a chain of 1: game over, no clear.
+  stage(1, {"", "", "◇ ◇ ◇ ◇ ◇ ◇ ◇", "H", "H"}, 2, 1, {"◇"});
+  game.ノルマ_click();
+  texts();
+  game.key_down(vk::enter, 0);  // fills column 3 while the H pair vanishes
+  settle();
+  EXPECT_EQ(texts(), (std::vector<std::string>{"ゲームオーバー"}));
+  EXPECT_FALSE(game.stage_cleared[1]);
+  EXPECT_FALSE(game.menu("ステージ変更").visible);
+  EXPECT_FALSE(game.落下タイマー.running());
+}
+
+TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
+  stage(30, {"", "", "C", "", ""}, 1, 0, {"O"});
+  stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
+  stage(35, {"", "", "C", "", ""}, 1, 0, {"O"});
+  for (int n = 1; n <= 29; ++n) game.stage_cleared[n] = true;
+  game.ノルマ_click();
+  game.menu_bar.click("変更え", 30);
+  texts();
+  play(3);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！", "おめでとうございます。",
+                                               "全てクリアしました。", "ゲームオーバー"}));
+  EXPECT_TRUE(game.stage_cleared[0]);
+  EXPECT_TRUE(game.menu("変更え", 30).checked);
+  EXPECT_FALSE(game.falling_active);
+  EXPECT_FALSE(game.Timer2.running() || game.Timer3.running() || game.落下タイマー.running());
+  EXPECT_TRUE(game.menu("ノルマ").enabled);
+
+  // Once per settings file: the next clear of 30 leads on to stage 1.
+  game.ノルマ_click();
+  game.menu_bar.click("変更え", 30);
+  texts();
+  play(3);
+  EXPECT_EQ(texts()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H");
+  EXPECT_EQ(game.goal_number, 1);
+
+  game.menu_bar.click("変更え", 35);
+  texts();
+  play(3);
+  EXPECT_EQ(game.goal_number, 1);
+  EXPECT_TRUE(game.stage_cleared[35]);
+}
+
+TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGameNotTheProgram) {
+  stage(1, {"", "", "C", "", ""}, 1, 0, {"O"});
+  std::filesystem::remove(stage_file_path(data.path(), 2));
+  game.ノルマ_click();
+  texts();
+  play(3);
+  const std::vector<std::string> t = texts();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0], "ノルマ達成！クリア！！");
+  EXPECT_NE(t[1].find("2.dat"), std::string::npos) << t[1];
+  EXPECT_EQ(t[2], "ゲームオーバー");
+  EXPECT_FALSE(ws.ended);
+  EXPECT_TRUE(game.stage_cleared[1]);
+  EXPECT_TRUE(game.menu("start").enabled);
+  EXPECT_FALSE(game.落下タイマー.running());
+}
+
+TEST_F(QuotaMode, ASwitchedOffGoalIsSaidInTheAnnouncement) {
+  stage(1, {"", "", "", "", ""}, 3, 21, {"F"});  // 酸化弗素
+  settings.set(settings.F原子, 0);
+  game.ノルマ_click();
+  const std::string first = texts().at(0);
+  EXPECT_NE(first.find("\r\n※酸化弗素は設定で発生しないようになっているため"), std::string::npos) << first;
+  game.key_down(vk::q, 0);
+  settings.set(settings.F原子, 1);
+  texts();
+  game.ノルマ_click();
+  EXPECT_EQ(texts().at(0).find("※"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pirukan
