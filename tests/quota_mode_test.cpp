@@ -193,6 +193,7 @@ TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
     EXPECT_FALSE(game.Timer2.running());
     EXPECT_FALSE(game.Timer3.running());
     EXPECT_TRUE(game.落下タイマー.running());
+    EXPECT_TRUE(game.falling_active);  // so that an activation resumes this fall
     EXPECT_EQ(game.board.text(falling_atom), "C");
     game.key_down(vk::q, 0);
     game.stage_cleared[5] = false;

@@ -52,7 +52,7 @@ class QuotaViewTest : public QObject {
     QVERIFY(game().quota_mode);
     QVERIFY(stages->isVisible());
     QVERIFY(!view().widget_of(game().得点表示).isVisible());
-    QCOMPARE(w_->ws.boxes.at(0).text.substr(0, 12), std::string("ステージ1"));
+    QVERIFY(w_->ws.boxes.at(0).text.starts_with("ステージ1\r\n"));
     QCOMPARE(w_->ws.boxes.at(1).text, std::string("準備ができたらOKを押して下さい。"));
 
     // Ctrl + keypad 2 is stage 12; the keypad without NumLock's digits is not.
