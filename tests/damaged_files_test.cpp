@@ -103,9 +103,15 @@ TEST(DamagedFiles, AreReadWholeOrRefusedByFileAndLine) {
        [](const fs::path& p) { contents(p, with_line("スコア.dat", 7, "0,----------\"")); },
        {}},
       {"a stage file as a FIFO", "31.dat",
-       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       [](const fs::path& p) {
+         fs::remove(p);
+         ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+       },
        {"31.dat を開けません：普通のファイルではありません。"}},
-      {"a stage file as a folder", "31.dat", [](const fs::path& p) { fs::create_directory(p); },
+      {"a stage file as a folder", "31.dat", [](const fs::path& p) {
+         fs::remove(p);
+         fs::create_directory(p);
+       },
        {"31.dat を開けません：ファイルではなくフォルダーです。"}},
       {"a quote that is never closed", "スコア.dat",
        [](const fs::path& p) { contents(p, with_line("スコア.dat", 50, "0,\"----------")); },

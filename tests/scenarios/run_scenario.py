@@ -36,7 +36,7 @@ SKIPPED = 77  # CTest's SKIP_RETURN_CODE for these tests
 # Mounts a small file system over the data folder (in a mount namespace of
 # its own), copies the files back in and fills what space is left.
 FILL_FOLDER = (
-    'cp -a "$1" "$1.files" && mount -t tmpfs -o size=64k tmpfs "$1" && '
+    'cp -a "$1" "$1.files" && mount -t tmpfs -o size=1m tmpfs "$1" && '
     'cp -a "$1.files/." "$1/" && { cat /dev/zero > "$1/filler" 2>/dev/null; true; } && '
     'shift && exec "$@"')
 
