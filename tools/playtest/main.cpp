@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "datafiles/field_reader.h"
+#include "platform/data_folder.h"
 #include "report.h"
 
 namespace {
