@@ -52,6 +52,21 @@ SettingsRecord read_settings(FieldReader& in) {
   return r;
 }
 
+EditorStart read_editor_start(FieldReader& in) {
+  EditorStart start;
+  if (in.real("版") != 1.6) return start;
+  start.compatible = true;
+  start.colour_scheme = in.integer("原子の色");
+  for (const char* what : {"ダイヤモンドは永遠の輝き", "タイムマッチ", "指令モード", "弗素原子を落とす"})
+    in.integer(what);
+  const int generation_set = in.integer("発生");
+  in.integer("弗素を漢字表記");
+  if (generation_set == custom_set)
+    for (int k = 0; k < custom_count; ++k) in.integer("分子 " + std::to_string(k));
+  start.course_completed = in.boolean("ステージ 0 クリア");
+  return start;
+}
+
 std::vector<std::string> settings_lines(const SettingsRecord& r) {
   const auto n = [](int v) { return std::to_string(v); };
   std::vector<std::string> lines{"1.6"};

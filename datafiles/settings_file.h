@@ -37,6 +37,16 @@ struct SettingsRecord {
 // generation set outside 0..4.
 SettingsRecord read_settings(FieldReader& in);
 
+// What the stage editor reads of the file before it starts: only the start,
+// up to the flag of the completed course.
+struct EditorStart {
+  bool compatible = false;  // the version is exactly 1.6; nothing else is read otherwise
+  int colour_scheme = 0;
+  bool course_completed = false;  // stage_cleared(0)
+};
+// Throws DataFileError for a missing or bad field, as read_settings does.
+EditorStart read_editor_start(FieldReader& in);
+
 // The 1.6 layout, one record per line; custom_molecules must hold 51 values
 // when generation_set is 4.
 std::vector<std::string> settings_lines(const SettingsRecord& r);

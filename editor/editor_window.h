@@ -1,0 +1,106 @@
+#pragma once
+// The editor window ステージエディタ: a quota stage as 40 board labels on the
+// game's beaker and 20 slots of the falling list, edited by clicks and
+// letter keys, with the goal and the hint, read from and saved to the stage
+// files the game plays. The window system draws the models and forwards the
+// events below; it decides nothing.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+#include "board/colours.h"
+#include "platform/controls/label.h"
+#include "datafiles/stage_file.h"
+#include "editor/comment_window.h"
+#include "editor/stage_check.h"
+#include "platform/controls/menu.h"
+#include "platform/seam.h"
+
+namespace pirukan {
+
+inline constexpr const char* editor_title = "Pirukan用ステージエディタ";
+inline constexpr int editor_label_count = columns * rows + most_falling_for_editor;
+inline constexpr int first_slot = columns * rows;  // Label1(40) is slot 1
+inline constexpr int no_selection = 99;
+inline constexpr int longest_chain_goal = 20;
+inline constexpr int first_own_stage = 31;
+inline constexpr const char* new_stage_comment = "最短○手、ヒント：（ここにヒントを書いて下さい。）";
+inline constexpr const char* incompatible_settings =
+    "セーブデータに互換性がありません。Pirukanを一度起動してください。";
+inline constexpr const char* course_not_completed = "ノルマモードを全てクリアしてから起動して下さい。";
+
+// The editor draws with the game's schemes 0 to 4; any other scheme
+// number leaves every atom black.
+AtomColours editor_colours(int scheme);
+
+class ステージエディタ {
+ public:
+  // check may be null: the clearability check is then not offered.
+  ステージエディタ(WindowSystem& window_system, std::filesystem::path data_dir,
+                   StageCheck* check = nullptr);
+  ステージエディタ(const ステージエディタ&) = delete;
+  ステージエディタ& operator=(const ステージエディタ&) = delete;
+
+  // ---- events from the window system ----
+  // The start-up check; false when it refused (its box has been shown and
+  // the program ended): the window is then never shown.
+  bool load();
+  void activate();  // after start-up and when the comment window closes
+  void close_request();
+  void click(int index);  // Label1(index)
+  void key_down(int key);  // virtual key code; only letters mean something
+
+  // ---- controls ----
+  static constexpr Rect client_area{0, 0, 7380, 6975};
+  static constexpr Rect ビーカー{0, 0, 4965, 6975};
+  static constexpr Rgb background = window_grey;
+  std::string caption = "Zarumeta～Kesupora～　ステージエディタ";
+  bool visible = false;
+  bool enabled = true;
+  std::array<Label, editor_label_count> Label1;
+  MenuItem menu_bar;
+  編集コメント comment_window;
+
+  // ---- the stage and the editing state ----
+  std::array<int, columns + 1> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
+  int falling_count = 0;
+  int goal_type = 1;
+  int goal_target = 0;
+  std::string stage_comment = new_stage_comment;
+  std::string comment_text = new_stage_comment;  // handed over by the comment window
+  int selected_cell = no_selection;
+  int colour_scheme = 0;
+  AtomColours atom_colours = editor_colours(0);
+
+  // The stage in the window as the stage file holds it.
+  StageRecord stage() const;
+
+  // ---- menu commands ----
+  void データ読み込み(int stage);
+  void データ書き込み(int stage);
+  void 全消し_click();
+  void 連鎖_click(int n);
+  void コメント編集_click();
+  void 解けるか確認_click();
+
+ private:
+  void build_menus();
+  void click_cell(int index);
+  void click_slot(int index);
+  // Steps a piece on to the next symbol of the cycle; a text outside the
+  // cycle is left alone.
+  void cycle(int index);
+  void set_label(int index, std::string_view symbol);
+  void show_stage(const StageRecord& r);
+  void mark_goal();
+  // A box that carries the editor's title unless it has its own.
+  Answer ask(MessageBox box);
+
+  WindowSystem& window_system_;
+  std::filesystem::path data_dir_;
+  StageCheck* check_;
+};
+
+}  // namespace pirukan

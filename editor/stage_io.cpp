@@ -1,0 +1,116 @@
+// The stage as a whole: reading and saving it, its goal and its hint.
+#include "datafiles/field_reader.h"
+#include "editor/editor_window.h"
+
+namespace pirukan {
+namespace {
+constexpr std::string_view moves_placeholder = "最短○手";
+constexpr std::string_view placeholder_mark = "○";
+}  // namespace
+
+StageRecord ステージエディタ::stage() const {
+  StageRecord r;
+  r.stage_comment = stage_comment;
+  for (int x = 1; x <= columns; ++x) r.next_free_row[x - 1] = next_free_row[x];
+  for (int i = 0; i < first_slot; ++i) r.board[i] = Label1[i].text;
+  r.goal_type = goal_type;
+  r.goal_target = goal_target;
+  for (int k = 1; k <= falling_count; ++k) r.falling_list.push_back(Label1[first_slot + k - 1].text);
+  r.stage_drop_text = drop_text_for(r.falling_list);
+  return r;
+}
+
+void ステージエディタ::show_stage(const StageRecord& r) {
+  for (int i = 0; i < first_slot; ++i) set_label(i, r.board[i]);
+  for (int k = 1; k <= most_falling_for_editor; ++k)
+    set_label(first_slot + k - 1, k <= r.falling_count() ? r.falling_list[k - 1] : "");
+  for (int x = 1; x <= columns; ++x) next_free_row[x] = r.next_free_row[x - 1];
+  falling_count = r.falling_count();
+  goal_type = r.goal_type;
+  goal_target = r.goal_target;
+  stage_comment = r.stage_comment;
+  // A kept selection would let a letter key write into a cell that is
+  // empty in the new stage, behind the back of the column heights.
+  selected_cell = no_selection;
+  mark_goal();
+}
+
+void ステージエディタ::データ読み込み(int n) {
+  if (ask({"読み込み", "ステージ" + std::to_string(n) + "を読み込みます。よろしいですか？", Icon::question,
+           Buttons::yes_no, Answer::yes}) != Answer::yes)
+    return;
+  try {
+    show_stage(read_stage_for_editor(data_dir_, n));
+  } catch (const DataFileError& e) {
+    // The stage in the window stays as it was.
+    ask({"読み込み", e.what(), Icon::exclamation});
+  }
+}
+
+void ステージエディタ::データ書き込み(int n) {
+  if (ask({"保存", "ステージ" + std::to_string(n) + "に保存します。よろしいですか？", Icon::question,
+           Buttons::yes_no, Answer::yes}) != Answer::yes)
+    return;
+  const StageRecord r = stage();
+  if (check_ && check_->check(r).kind == StageVerdict::Kind::not_clearable &&
+      ask({"保存", "このステージはクリアできません。保存しますか？", Icon::question, Buttons::yes_no,
+           Answer::yes}) != Answer::yes)
+    return;
+  try {
+    write_stage(data_dir_, n, r);
+  } catch (const DataFileError& e) {
+    // The old file is whole (the write goes through a temporary file) and
+    // the stage stays in the window for another try.
+    ask({"保存", std::string("保存できませんでした。\n") + e.what(), Icon::exclamation});
+  }
+}
+
+void ステージエディタ::mark_goal() {
+  menu_bar.at("全消し").checked = goal_type == 1;
+  for (int n = 1; n <= longest_chain_goal; ++n)
+    menu_bar.at("連鎖", n).checked = goal_type == 2 && goal_target == n;
+}
+
+void ステージエディタ::全消し_click() {
+  goal_target = 0;
+  goal_type = 1;
+  mark_goal();
+}
+
+void ステージエディタ::連鎖_click(int n) {
+  goal_target = n;
+  goal_type = 2;
+  mark_goal();
+}
+
+void ステージエディタ::コメント編集_click() {
+  enabled = false;
+  comment_window.Text1.text = stage_comment;
+  comment_text = stage_comment;
+  comment_window.visible = true;
+}
+
+void ステージエディタ::解けるか確認_click() {
+  if (!check_) return;
+  const StageVerdict v = check_->check(stage());
+  switch (v.kind) {
+    case StageVerdict::Kind::cancelled: return;
+    case StageVerdict::Kind::not_clearable:
+      ask({"", "このステージはクリアできません。", Icon::information});
+      return;
+    case StageVerdict::Kind::clearable: break;
+  }
+  const std::string moves = std::to_string(v.moves);
+  const std::string verdict = "最短" + moves + "手でクリアできます。";
+  if (!stage_comment.starts_with(moves_placeholder)) {
+    ask({"", verdict, Icon::information});
+    return;
+  }
+  if (ask({"", verdict + "\nコメントの「最短○手」を「最短" + moves + "手」にしますか？", Icon::question,
+           Buttons::yes_no, Answer::yes}) != Answer::yes)
+    return;
+  stage_comment.replace(stage_comment.find(placeholder_mark), placeholder_mark.size(), moves);
+  comment_text = stage_comment;
+}
+
+}  // namespace pirukan
