@@ -32,6 +32,11 @@ void settle_resolution(Session&, int line);
 Step parse_drop(Words&, Session&, std::ostream&);
 Step parse_play(Words&, Session&, std::ostream&);
 
+// Shared by the game's and the editor's commands: a key by name ("C",
+// "Enter", "F5") or code, and the answers queued for the next boxes.
+int key_code(Words&);
+Step queue_answers(Words&, HeadlessWindowSystem&);
+
 // Test set-ups written straight into the game state (setup_commands.cpp).
 Step parse_column(Words&, Session&, std::ostream&);
 Step parse_cell(Words&, Session&, std::ostream&);

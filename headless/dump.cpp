@@ -4,6 +4,7 @@
 
 #include "headless/end_of_game_dump.h"
 #include "headless/json.h"
+#include "headless/window_json.h"
 #include "headless/window_system.h"
 
 namespace pirukan::sim {
@@ -30,20 +31,6 @@ std::string timers(メイン& m) {
                          .add("interval", std::to_string(t->interval()))
                          .str());
   return o.str();
-}
-
-// Every named menu item; an item of an array as name(index).
-void add_menus(JsonList& o, const MenuItem& item) {
-  for (const MenuItem& c : item.items) {
-    if (!c.name.empty())
-      o.add(c.index < 0 ? c.name : c.name + "(" + std::to_string(c.index) + ")",
-            json_object()
-                .add("enabled", json_bool(c.enabled))
-                .add("visible", json_bool(c.visible))
-                .add("checked", json_bool(c.checked))
-                .str());
-    add_menus(o, c);
-  }
 }
 
 std::string check_box(const CheckBox& b) {
@@ -74,17 +61,6 @@ std::string displays(const メイン& m) {
       .add("連鎖数表示", json_string(m.連鎖数表示.text))
       .add("残り時間表示", json_string(m.残り時間表示.text))
       .str();
-}
-
-std::string boxes(HeadlessWindowSystem& ws) {
-  JsonList a = json_array();
-  for (const auto& b : ws.take_boxes())
-    a.add(json_object()
-              .add("title", json_string(b.title))
-              .add("text", json_string(b.text))
-              .add("answer", json_string(answer_name(b.answer)))
-              .str());
-  return a.str();
 }
 
 // null while the about box does not exist.
@@ -125,8 +101,6 @@ std::string dump_line(Session& s) {
   JsonList cells = json_array();
   for (int i = 0; i < columns * rows; ++i) cells.add(json_string(labels[i].text));
   const Rect& falling = labels[falling_atom].place;
-  JsonList menus = json_object();
-  add_menus(menus, m.menu_bar);
   const auto n = [](auto v) { return std::to_string(v); };
 
   return json_object()
@@ -164,11 +138,11 @@ std::string dump_line(Session& s) {
       .add("ended", json_bool(s.ended()))
       .add("time", n(s.clock.now()))
       .add("timers", timers(m))
-      .add("boxes", boxes(s.ws))
+      .add("boxes", boxes_json(s.ws))
       .add("sounds", texts(s.ws.take_sounds()))
       .add("help", help(s.ws))
       .add("displays", displays(m))
-      .add("menus", menus.str())
+      .add("menus", menus_json(m.menu_bar))
       .add("settings", settings(s.settings))
       .add("about", about(m))
       .add("ranking", ranking_json(m))

@@ -1,5 +1,6 @@
-// pirukan-sim [--data DIR] [--seed N] [SCRIPT]: plays the game core from a
-// script without windows and prints the state at each `dump`.
+// pirukan-sim [--editor] [--data DIR] [--seed N] [SCRIPT]: plays the game
+// core (or, with --editor, the stage editor's) from a script without windows
+// and prints the state at each `dump`.
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "datafiles/field_reader.h"
 #include "headless/commands.h"
+#include "headless/editor_session.h"
 #include "headless/session.h"
 #include "platform/command_line.h"
 #include "platform/data_folder.h"
@@ -23,13 +25,16 @@ struct Options {
   fs::path data_dir;
   unsigned long long seed = 1;
   std::optional<fs::path> script;
+  bool editor = false;
 };
 
 std::optional<Options> read_options(int argc, char** argv) {
-  Options o{{}, 1, std::nullopt};
+  Options o{{}, 1, std::nullopt, false};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--data" && i + 1 < argc) {
+    if (a == "--editor") {
+      o.editor = true;
+    } else if (a == "--data" && i + 1 < argc) {
       o.data_dir = argv[++i];
     } else if (a == "--seed" && i + 1 < argc) {
       const std::string_view n = argv[++i];
@@ -44,13 +49,15 @@ std::optional<Options> read_options(int argc, char** argv) {
   return o;
 }
 
-void run(std::istream& script, Session& s) {
+// Runs the script on either program's session with that program's commands.
+template <class AnySession, class Find>
+void run(std::istream& script, AnySession& s, Find find) {
   int line = 0;
   for (std::string text; std::getline(script, text);) {
     Words w(text, ++line);
     if (w.done()) continue;
     const std::string name = w.word("command");
-    Parser parse = find_command(name);
+    auto parse = find(name);
     if (!parse) w.fail("unknown command \"" + name + "\"");
     Step step = parse(w, s, std::cout);
     w.end();
@@ -60,7 +67,7 @@ void run(std::istream& script, Session& s) {
   }
 }
 
-constexpr const char* usage = "usage: pirukan-sim [--data DIR] [--seed N] [SCRIPT]\n";
+constexpr const char* usage = "usage: pirukan-sim [--editor] [--data DIR] [--seed N] [SCRIPT]\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,10 +93,16 @@ int main(int argc, char** argv) {
       return exit_refused;
     }
   }
+  std::istream& script = o->script ? file : std::cin;
   try {
     if (o->data_dir.empty()) o->data_dir = data_folder(argv[0]);
-    Session s(o->data_dir, o->seed);
-    run(o->script ? file : std::cin, s);
+    if (o->editor) {
+      EditorSession s(o->data_dir, o->seed);
+      run(script, s, find_editor_command);
+    } else {
+      Session s(o->data_dir, o->seed);
+      run(script, s, find_command);
+    }
   } catch (const DataFileError& e) {
     std::cerr << e.what() << "\n";
     return exit_refused;

@@ -10,11 +10,19 @@ namespace pirukan::sim {
 namespace {
 constexpr std::int64_t most_ticks = 100000;
 
+Timer& named_timer(Words& w, Session& s) {
+  const std::string name = w.word("timer");
+  for (Timer* t : s.main.timers())
+    if (t->name() == name) return *t;
+  w.fail("no timer " + name);
+}
+}  // namespace
+
 int key_code(Words& w) {
   static const std::map<std::string, int> names = [] {
     std::map<std::string, int> m{{"Enter", 13}, {"Pause", 19}, {"Esc", 27}, {"Left", 37},
                                  {"Right", 39}, {"Down", 40}};
-    for (char c : std::string("CDFHKLNOPQS")) m[std::string(1, c)] = c;
+    for (char c = 'A'; c <= 'Z'; ++c) m[std::string(1, c)] = c;
     for (int f = 4; f <= 12; ++f) m["F" + std::to_string(f)] = 111 + f;
     for (int d = 0; d <= 9; ++d) m["Num" + std::to_string(d)] = 96 + d;
     return m;
@@ -25,14 +33,6 @@ int key_code(Words& w) {
     w.fail("unknown key \"" + name + "\"");
   return int(w.to_number(name, "key code", 0, 255));
 }
-
-Timer& named_timer(Words& w, Session& s) {
-  const std::string name = w.word("timer");
-  for (Timer* t : s.main.timers())
-    if (t->name() == name) return *t;
-  w.fail("no timer " + name);
-}
-}  // namespace
 
 Step parse_menu(Words& w, Session& s, std::ostream&) {
   const std::string name = w.word("menu item");
@@ -88,7 +88,9 @@ Step parse_wait(Words& w, Session& s, std::ostream&) {
   return [&s, ms] { s.clock.advance(ms, [&s] { return s.ended(); }); };
 }
 
-Step parse_answer(Words& w, Session& s, std::ostream&) {
+Step parse_answer(Words& w, Session& s, std::ostream&) { return queue_answers(w, s.ws); }
+
+Step queue_answers(Words& w, HeadlessWindowSystem& ws) {
   std::vector<Answer> answers;
   for (const std::string& a : w.rest()) {
     if (a == "yes") answers.push_back(Answer::yes);
@@ -97,8 +99,8 @@ Step parse_answer(Words& w, Session& s, std::ostream&) {
     else w.fail("an answer is yes, no or ok, not \"" + a + "\"");
   }
   if (answers.empty()) w.fail("missing answer");
-  return [&s, answers] {
-    for (Answer a : answers) s.ws.queue_answer(a);
+  return [&ws, answers] {
+    for (Answer a : answers) ws.queue_answer(a);
   };
 }
 

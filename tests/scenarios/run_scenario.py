@@ -14,10 +14,13 @@ A scenario NAME.sim is a driver script whose comments carry the checks:
   #! folder full     the data folder is on a file system with no space left
   #! folder read-only  the data folder cannot be written to
                      (a machine that cannot set either up skips the scenario)
+  #! line FILE N TEXT  line N of FILE in the data folder becomes TEXT
+  #! editor          plays the stage editor (pirukan-sim --editor)
 
 A NAME.table lists scripts the driver must refuse, one per line:
   LINE | TEXT | SCRIPT     (the script's lines separated by ";")
-each must exit 2 naming "line LINE" and TEXT on standard error.
+each must exit 2 naming "line LINE" and TEXT on standard error; a table
+with a line "#! editor" is played by the stage editor.
 
 Every run gets a fresh copy of the shipped data folder and an empty
 current directory, so nothing the game writes outlives the test.
@@ -61,13 +64,17 @@ def confined(folder, data, tmp, command):
     return ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", *command]
 
 
-def run_driver(sim, args, script_text=None, cuts=(), folder=None):
+def run_driver(sim, args, script_text=None, cuts=(), folder=None, replaced=()):
     with tempfile.TemporaryDirectory() as tmp:
         data = Path(tmp) / "データ"
         shutil.copytree(Path(sim).parent / "データ", data)
         for name, keep in cuts:
             lines = (data / name).read_bytes().splitlines(keepends=True)
             (data / name).write_bytes(b"".join(lines[:keep]))
+        for name, number, text in replaced:
+            lines = (data / name).read_bytes().splitlines(keepends=True)
+            lines[number - 1] = text.encode("cp932") + b"\r\n"
+            (data / name).write_bytes(b"".join(lines))
         work = Path(tmp) / "work"
         work.mkdir()
         feed = ({"input": script_text.encode()} if script_text is not None
@@ -116,7 +123,7 @@ def check_value(dump, path, wanted):
 
 def run_scenario(sim, file):
     text = file.read_text(encoding="utf-8")
-    exit_code, stderr_parts, cuts, checks, folder = 0, [], [], [], None
+    exit_code, stderr_parts, cuts, replaced, checks, folder, args = 0, [], [], [], [], None, []
     dumps_seen = 0
     for number, line in enumerate(text.splitlines(), 1):
         stripped = line.strip()
@@ -134,12 +141,18 @@ def run_scenario(sim, file):
                 cuts.append((name, int(keep)))
             elif word == "folder" and rest in ("full", "read-only"):
                 folder = rest
+            elif word == "line":
+                name, line_number, text = rest.split(" ", 2)
+                replaced.append((name, int(line_number), text))
+            elif word == "editor":
+                args.append("--editor")
             else:
                 return [f"{file.name}:{number}: unknown directive {word}"]
         elif stripped.split("#")[0].split()[:1] == ["dump"]:
             dumps_seen += 1
 
-    result = run_driver(sim, [str(file.resolve())], cuts=cuts, folder=folder)
+    result = run_driver(sim, [*args, str(file.resolve())], cuts=cuts, folder=folder,
+                        replaced=replaced)
     if result is None:
         print(f"skipped: this machine cannot make a {folder} data folder")
         sys.exit(SKIPPED)
@@ -161,11 +174,13 @@ def run_scenario(sim, file):
 
 def run_table(sim, file):
     errors = []
-    for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+    lines = file.read_text(encoding="utf-8").splitlines()
+    args = ["--editor"] if "#! editor" in (l.strip() for l in lines) else []
+    for number, line in enumerate(lines, 1):
         if not line.strip() or line.lstrip().startswith("#"):
             continue
         bad_line, fragment, script = (part.strip() for part in line.split("|", 2))
-        result = run_driver(sim, [], "\n".join(part.strip() for part in script.split(";")) + "\n")
+        result = run_driver(sim, args, "\n".join(part.strip() for part in script.split(";")) + "\n")
         err = result.stderr.decode(errors="replace")
         if result.returncode != 2 or f"line {bad_line}:" not in err or fragment not in err:
             errors.append(f"{file.name}:{number}: exit {result.returncode}, stderr {err.strip()!r}")
