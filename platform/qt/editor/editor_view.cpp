@@ -1,0 +1,168 @@
+#include "platform/qt/editor/editor_view.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "datafiles/storable_text.h"
+#include "platform/qt/centre.h"
+#include "platform/qt/japanese_ui.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/twips.h"
+#include "platform/qt/window_focus.h"
+
+namespace pirukan::qt {
+namespace {
+// The beaker picture, stretched over its place while it is drawn.
+class Picture : public QWidget {
+ public:
+  Picture(QPixmap pixmap, QWidget* parent) : QWidget(parent), pixmap_(std::move(pixmap)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), pixmap_); }
+
+ private:
+  QPixmap pixmap_;
+};
+
+// The comment box refuses an edit (a key or a paste) that would leave a
+// text the stage file cannot hold, and keeps the text as it was.
+class CommentValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return storable_text(input.toStdString()) ? Acceptable : Invalid;
+  }
+};
+}  // namespace
+
+// The comment window: a text box and the close box, nothing else.
+class CommentView : public QWidget {
+ public:
+  CommentView(EditorView& editor_view, 編集コメント& model) : view_(editor_view), model_(model) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromStdString(model.caption));
+    const int dpi = logicalDpiX();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* client = new QWidget(this);
+    client->setFixedSize(twips_to_px(編集コメント::client_area, dpi).size());
+    layout->addWidget(client);
+    box_ = new QLineEdit(client);
+    box_->setGeometry(twips_to_px(model.Text1.place, dpi));
+    QFont f(designed_font(model.Text1.font.family));
+    f.setPointSizeF(model.Text1.font.points);
+    box_->setFont(f);
+    box_->setValidator(new CommentValidator(box_));
+    QObject::connect(box_, &QLineEdit::textEdited, [this](const QString& text) {
+      view_.run([this, text] { model_.set_text(text.toStdString()); });
+    });
+  }
+
+  QLineEdit& box() { return *box_; }
+
+  void sync() {
+    const QString text = QString::fromStdString(model_.Text1.text);
+    if (box_->text() != text) box_->setText(text);
+    if (model_.visible && !isVisible()) {
+      adjustSize();
+      move_to_screen_centre(*this);
+      show();
+      activateWindow();
+      box_->setFocus();
+    } else if (!model_.visible && isVisible()) {
+      hide_passing_focus(*this);
+    }
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    view_.run([this] { model_.close_request(); });
+  }
+
+ private:
+  EditorView& view_;
+  編集コメント& model_;
+  QLineEdit* box_;
+};
+
+EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromStdString(editor.caption));
+  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon.png"), "PNG")));
+  const int dpi = logicalDpiX();
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(twips_to_px(ステージエディタ::client_area, dpi).size());
+  QPalette grey = client->palette();
+  const Rgb bg = ステージエディタ::background;
+  grey.setColor(QPalette::Window, QColor(bg.red, bg.green, bg.blue));
+  client->setPalette(grey);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  auto* beaker = new Picture(QPixmap(QStringLiteral(":/beaker.png"), "PNG"), client);
+  beaker->setGeometry(twips_to_px(ステージエディタ::ビーカー, dpi));
+  labels_.reserve(editor.Label1.size());
+  for (std::size_t i = 0; i < editor.Label1.size(); ++i) labels_.emplace_back(client, dpi);
+
+  menus_ = std::make_unique<MenuBinding>(*menuBar(), editor.menu_bar, [this](MenuItem& item) {
+    run([&] { editor_.menu_bar.click(item.name, item.index); });
+  });
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  comment_ = std::make_unique<CommentView>(*this, editor.comment_window);
+  sync();
+}
+
+EditorView::~EditorView() = default;
+
+QWidget& EditorView::comment_window() { return *comment_; }
+QLineEdit& EditorView::comment_box() { return comment_->box(); }
+
+void EditorView::show_centred() {
+  adjustSize();
+  move_to_screen_centre(*this);
+  show();
+  activateWindow();
+}
+
+void EditorView::sync() {
+  for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i].apply(editor_.Label1[i]);
+  menus_->sync();
+  if (isEnabled() != editor_.enabled) setEnabled(editor_.enabled);
+  comment_->sync();
+}
+
+void EditorView::keyPressEvent(QKeyEvent* e) {
+  // Menu shortcuts never get here: their actions take the key first.
+  if (const auto key = virtual_key(*e)) run([&] { editor_.key_down(*key); });
+}
+
+void EditorView::mouseReleaseEvent(QMouseEvent* e) {
+  // Labels take no mouse input of their own, so a click on one lands here.
+  const QWidget* hit = childAt(e->position().toPoint());
+  for (std::size_t i = 0; i < labels_.size(); ++i)
+    if (hit == &labels_[i].widget()) {
+      run([&] { editor_.click(int(i)); });
+      return;
+    }
+  QMainWindow::mouseReleaseEvent(e);
+}
+
+void EditorView::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (isEnabled()) run([this] { editor_.close_request(); });
+}
+
+}  // namespace pirukan::qt
