@@ -8,8 +8,8 @@
 
 #include "datafiles/cp932.h"
 #include "editor/editor_window.h"
-#include "recording_window_system.h"
-#include "temp_folder.h"
+#include "tests/recording_window_system.h"
+#include "tests/base/temp_folder.h"
 
 namespace pirukan::testing {
 

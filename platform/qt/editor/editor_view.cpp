@@ -6,31 +6,18 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QValidator>
 #include <QVBoxLayout>
 
 #include "datafiles/storable_text.h"
-#include "platform/qt/centre.h"
-#include "platform/qt/japanese_ui.h"
-#include "platform/qt/key_codes.h"
-#include "platform/qt/twips.h"
-#include "platform/qt/window_focus.h"
+#include "platform/qt/common/artwork.h"
+#include "platform/qt/common/centre.h"
+#include "platform/qt/common/japanese_ui.h"
+#include "platform/qt/common/key_codes.h"
+#include "platform/qt/common/twips.h"
 
 namespace pirukan::qt {
 namespace {
-// The beaker picture, stretched over its place while it is drawn.
-class Picture : public QWidget {
- public:
-  Picture(QPixmap pixmap, QWidget* parent) : QWidget(parent), pixmap_(std::move(pixmap)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), pixmap_); }
-
- private:
-  QPixmap pixmap_;
-};
-
 // The comment box refuses an edit (a key or a paste) that would leave a
 // text the stage file cannot hold, and keeps the text as it was.
 class CommentValidator : public QValidator {
@@ -79,7 +66,10 @@ class CommentView : public QWidget {
       activateWindow();
       box_->setFocus();
     } else if (!model_.visible && isVisible()) {
-      hide_passing_focus(*this);
+      // The keyboard goes back to the editor window, which some desktops
+      // would not choose by themselves.
+      hide();
+      view_.activateWindow();
     }
   }
 
@@ -100,7 +90,7 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromStdString(editor.caption));
-  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon.png"), "PNG")));
+  setWindowIcon(program_icon());
   const int dpi = logicalDpiX();
 
   auto* client = new QWidget(this);
@@ -112,7 +102,7 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
   client->setAutoFillBackground(true);
   setCentralWidget(client);
 
-  auto* beaker = new Picture(QPixmap(QStringLiteral(":/beaker.png"), "PNG"), client);
+  auto* beaker = new BeakerPicture(client);
   beaker->setGeometry(twips_to_px(ステージエディタ::ビーカー, dpi));
   labels_.reserve(editor.Label1.size());
   for (std::size_t i = 0; i < editor.Label1.size(); ++i) labels_.emplace_back(client, dpi);

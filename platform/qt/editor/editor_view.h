@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "editor/editor_window.h"
-#include "platform/qt/label_view.h"
-#include "platform/qt/menu_binding.h"
+#include "platform/qt/common/label_view.h"
+#include "platform/qt/common/menu_binding.h"
 
 class QLineEdit;
 

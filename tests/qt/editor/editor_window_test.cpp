@@ -1,0 +1,123 @@
+// The stage editor's windows on screen, driven by real clicks, keys, menu
+// choices and typing: the widgets must show what the model holds, and the
+// events must reach the model.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+#include "editor/editor_window.h"
+#include "platform/qt/editor/editor_view.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/qt/offscreen.h"
+
+using namespace pirukan;
+using pirukan::qt::EditorView;
+using pirukan::testing::find_action;
+
+class EditorWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testing::EditorFixture> f_;
+  std::unique_ptr<EditorView> view_;
+
+  ステージエディタ& editor() { return f_->editor; }
+  EditorView& view() { return *view_; }
+  void click(int label) { QTest::mouseClick(&view().widget_of(label), Qt::LeftButton); }
+  QAction& action(const QString& caption) {
+    QAction* a = find_action(*view().menuBar(), caption);
+    if (!a) qFatal("no menu item %s", qPrintable(caption));
+    return *a;
+  }
+
+  // The editor as it starts for a player with the 改良色 colours.
+  void open() {
+    f_ = std::make_unique<testing::EditorFixture>(testing::settings_lines_for(3, 0, true));
+    QVERIFY(editor().load());
+    view_ = std::make_unique<EditorView>(editor());
+    view().show_centred();
+    QVERIFY(QTest::qWaitForWindowActive(&view()));
+  }
+
+ private slots:
+  void cleanup() {
+    view_.reset();
+    f_.reset();
+  }
+
+  void clicks_and_keys_edit_the_labels_in_the_schemes_colours() {
+    open();
+    QCOMPARE(view().windowTitle(), QString("Zarumeta～Kesupora～　ステージエディタ"));
+    click(cell_index(1, 1));
+    QLabel& bottom = view().widget_of(cell_index(1, 1));
+    QCOMPARE(bottom.text(), QString("H"));
+    QCOMPARE(bottom.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(!bottom.autoFillBackground());  // see-through, over the beaker
+    QTest::keyClick(&view(), Qt::Key_O);
+    QCOMPARE(bottom.text(), QString("O"));
+    QCOMPARE(bottom.palette().color(QPalette::WindowText), QColor(0, 0, 128));
+
+    click(cell_index(1, 5));  // above the column: the selection goes
+    QTest::keyClick(&view(), Qt::Key_N);
+    QCOMPARE(bottom.text(), QString("O"));
+    QCOMPARE(editor().selected_cell, no_selection);
+
+    click(first_slot);
+    click(first_slot);
+    QCOMPARE(view().widget_of(first_slot).text(), QString("C"));
+    QCOMPARE(editor().falling_count, 1);
+  }
+
+  void goal_menus_show_one_check_mark() {
+    open();
+    QVERIFY(action("全消し(&A)").isChecked());
+    action("&5連鎖").trigger();
+    QCOMPARE(editor().goal_type, 2);
+    QCOMPARE(editor().goal_target, 5);
+    QVERIFY(action("&5連鎖").isChecked());
+    QVERIFY(!action("全消し(&A)").isChecked());
+    action("全消し(&A)").trigger();
+    QVERIFY(!action("&5連鎖").isChecked());
+    QVERIFY(action("全消し(&A)").isChecked());
+    QVERIFY(!action("解けるか確認(&V)").isEnabled());
+  }
+
+  void the_comment_window_takes_typing_and_hands_it_over_on_close() {
+    open();
+    action("コメント(&C)...").trigger();
+    QWidget& comment = view().comment_window();
+    QVERIFY(comment.isVisible());
+    QVERIFY(!view().isEnabled());
+    QCOMPARE(comment.windowTitle(), QString("コメント編集"));
+    QLineEdit& box = view().comment_box();
+    QCOMPARE(box.text().toStdString(), std::string(new_stage_comment));
+
+    box.selectAll();
+    QTest::keyClicks(&box, "H2O\"!");
+    QCOMPARE(box.text(), QString("H2O!"));  // the quote is refused
+    QCOMPARE(editor().comment_text, std::string("H2O!"));
+    comment.close();
+    QVERIFY(!comment.isVisible());
+    QVERIFY(view().isEnabled());
+    QCOMPARE(editor().stage_comment, std::string("H2O!"));
+  }
+
+  void shift_f1_saves_to_stage_31_after_the_question() {
+    open();
+    click(cell_index(2, 1));
+    f_->ws.answers = {Answer::yes};
+    QTest::keyClick(&view(), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(f_->ws.boxes.size(), 1u);
+    QCOMPARE(f_->ws.boxes[0].text, std::string("ステージ31に保存します。よろしいですか？"));
+    QCOMPARE(read_stage_for_game(f_->dir(), 31).board[cell_index(2, 1)], std::string("H"));
+
+    f_->ws.answers = {Answer::no};
+    view().close();  // the close box asks first
+    QCOMPARE(f_->ws.boxes.back().text, std::string("終了してもよろしいですか？"));
+    QVERIFY(!f_->ws.ended);
+  }
+};
+
+QTEST_MAIN(EditorWindowTest)
+#include "editor_window_test.moc"
