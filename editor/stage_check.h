@@ -2,6 +2,9 @@
 // Whether a stage can be cleared, asked of the solver. The editor only holds
 // this interface: the program wires in the solver (on a worker thread with a
 // progress dialog on screen, directly in the headless driver).
+#include <atomic>
+#include <functional>
+
 #include "datafiles/stage_file.h"
 
 namespace pirukan {
@@ -11,6 +14,11 @@ struct StageVerdict {
   Kind kind = Kind::cancelled;
   int moves = 0;  // the fewest pieces to drop, when clearable
 };
+
+// The search itself: it may run on any thread, and returns a cancelled
+// verdict soon after `cancelled` turns true.
+using StageSearch =
+    std::function<StageVerdict(const StageRecord& stage, const std::atomic<bool>& cancelled)>;
 
 class StageCheck {
  public:

@@ -4,10 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "editor/editor_window.h"
+#include "platform/qt/editor/background_check.h"
 #include "platform/qt/editor/editor_view.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/qt/offscreen.h"
@@ -32,8 +37,8 @@ class EditorWindowTest : public QObject {
   }
 
   // The editor as it starts for a player with the 改良色 colours.
-  void open() {
-    f_ = std::make_unique<testing::EditorFixture>(testing::settings_lines_for(3, 0, true));
+  void open(StageCheck* check = nullptr) {
+    f_ = std::make_unique<testing::EditorFixture>(testing::settings_lines_for(3, 0, true), check);
     QVERIFY(editor().load());
     view_ = std::make_unique<EditorView>(editor());
     view().show_centred();
@@ -116,6 +121,45 @@ class EditorWindowTest : public QObject {
     view().close();  // the close box asks first
     QCOMPARE(f_->ws.boxes.back().text, std::string("終了してもよろしいですか？"));
     QVERIFY(!f_->ws.ended);
+  }
+
+  void a_quick_check_shows_no_progress_dialog() {
+    qt::BackgroundCheck check([](const StageRecord& stage, const std::atomic<bool>&) {
+      return StageVerdict{StageVerdict::Kind::clearable, int(stage.falling_list.size())};
+    });
+    open(&check);
+    click(first_slot);
+    click(first_slot + 1);
+    f_->ws.answers = {Answer::no};
+    action("解けるか確認(&V)").trigger();
+    QCOMPARE(f_->ws.boxes.size(), 1u);
+    QVERIFY(f_->ws.boxes[0].text.starts_with("最短2手でクリアできます。"));
+    QVERIFY(view().findChildren<QProgressDialog*>().isEmpty());
+  }
+
+  void a_long_search_can_be_cancelled_from_its_progress_dialog() {
+    std::atomic<bool> stopped_by_cancel{false};
+    qt::BackgroundCheck check([&](const StageRecord&, const std::atomic<bool>& cancelled) {
+      // Gives up after a while, so a dialog that never shows fails the test.
+      for (int i = 0; i < 1000 && !cancelled; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      stopped_by_cancel = bool(cancelled);
+      return StageVerdict{StageVerdict::Kind::not_clearable, 0};
+    });
+    open(&check);
+    bool dialog_seen = false;
+    // Looks for the dialog after the moment has passed, and cancels it.
+    QTimer::singleShot(qt::BackgroundCheck::moment_ms + 300, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) {
+          dialog_seen = d->labelText() == qt::BackgroundCheck::progress_text;
+          QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+        }
+    });
+    action("解けるか確認(&V)").trigger();
+    QVERIFY(dialog_seen);
+    QVERIFY(stopped_by_cancel);
+    QVERIFY(f_->ws.boxes.empty());  // a cancelled search says nothing
+    QVERIFY(view().isEnabled());
   }
 };
 
