@@ -32,7 +32,7 @@ const std::vector<std::string> water_stage{
     "\"H\"",
 };
 
-class StageFiles : public EditorFixture, public ::testing::Test {
+class EditorStageFiles : public EditorFixture, public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(editor.load());
@@ -49,7 +49,7 @@ class StageFiles : public EditorFixture, public ::testing::Test {
   std::string last_box() const { return ws.boxes.empty() ? "" : ws.boxes.back().text; }
 };
 
-TEST_F(StageFiles, ReadAndSavedElsewhereIsTheSameFileButTheDropText) {
+TEST_F(EditorStageFiles, ReadAndSavedElsewhereIsTheSameFileButTheDropText) {
   read(12);
   EXPECT_EQ(ws.boxes.back().title, "読み込み");
   EXPECT_EQ(ws.boxes.back().text, "ステージ12を読み込みます。よろしいですか？");
@@ -64,7 +64,7 @@ TEST_F(StageFiles, ReadAndSavedElsewhereIsTheSameFileButTheDropText) {
             }()));
 }
 
-TEST_F(StageFiles, ReadingShowsTheStageAndClearsTheSelection) {
+TEST_F(EditorStageFiles, ReadingShowsTheStageAndClearsTheSelection) {
   editor.click(cell_index(2, 1));
   editor.comment_window.set_text("typed before");  // comment_text is not touched
   read(12);
@@ -84,7 +84,7 @@ TEST_F(StageFiles, ReadingShowsTheStageAndClearsTheSelection) {
   EXPECT_FALSE(editor.menu_bar.at("全消し").checked);
 }
 
-TEST_F(StageFiles, NoOnTheQuestionReadsOrSavesNothing) {
+TEST_F(EditorStageFiles, NoOnTheQuestionReadsOrSavesNothing) {
   editor.click(0);
   ws.answers = {Answer::no};
   editor.データ読み込み(12);
@@ -95,7 +95,7 @@ TEST_F(StageFiles, NoOnTheQuestionReadsOrSavesNothing) {
   EXPECT_FALSE(std::filesystem::exists(stage_path(31)));
 }
 
-TEST_F(StageFiles, TheGameReadsWhatTheEditorSaves) {
+TEST_F(EditorStageFiles, TheGameReadsWhatTheEditorSaves) {
   for (int i : {cell_index(1, 1), cell_index(1, 2), cell_index(1, 2), cell_index(3, 1), cell_index(5, 1)})
     editor.click(i);
   for (int k = 0; k < 3; ++k) editor.click(first_slot + k);
@@ -122,7 +122,7 @@ TEST_F(StageFiles, TheGameReadsWhatTheEditorSaves) {
   EXPECT_TRUE(empty.falling_list.empty());
 }
 
-TEST_F(StageFiles, AChainGoalOutsideTheMenuKeepsItsValueAndNoCheckMark) {
+TEST_F(EditorStageFiles, AChainGoalOutsideTheMenuKeepsItsValueAndNoCheckMark) {
   std::vector<std::string> lines = water_stage;
   lines[11] = "2,4,25";
   write_file(stage_path(13), lines);
@@ -136,7 +136,7 @@ TEST_F(StageFiles, AChainGoalOutsideTheMenuKeepsItsValueAndNoCheckMark) {
   EXPECT_EQ(read_stage_for_game(dir(), 32).goal_target, 25);
 }
 
-TEST_F(StageFiles, ADamagedFileKeepsTheStageAndNamesFileLineAndField) {
+TEST_F(EditorStageFiles, ADamagedFileKeepsTheStageAndNamesFileLineAndField) {
   struct Case { const char* name; std::vector<std::string> lines; const char* says; };
   std::vector<std::string> short_file(water_stage.begin(), water_stage.begin() + 13);
   std::vector<std::string> bad_height = water_stage;
@@ -168,7 +168,7 @@ TEST_F(StageFiles, ADamagedFileKeepsTheStageAndNamesFileLineAndField) {
   EXPECT_EQ(texts(), before);
 }
 
-TEST_F(StageFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+TEST_F(EditorStageFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   read(12);
   save(31);
   const std::string old_file = read_bytes(stage_path(31));
@@ -187,7 +187,7 @@ TEST_F(StageFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(read_stage_for_game(dir(), 32).board[cell_index(2, 1)], "H");
 }
 
-TEST_F(StageFiles, TheTypedCommentIsSavedAndAReadCommentKept) {
+TEST_F(EditorStageFiles, TheTypedCommentIsSavedAndAReadCommentKept) {
   editor.コメント編集_click();
   editor.comment_window.set_text("最短1手");
   editor.comment_window.close_request();
