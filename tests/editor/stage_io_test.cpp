@@ -3,6 +3,9 @@
 // and the clearability check before a save.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <optional>
 
 #include "datafiles/stage_file.h"
@@ -30,6 +33,26 @@ const std::vector<std::string> water_stage{
     "\"O\"",
     "\"◇\"",
     "\"H\"",
+};
+
+// While it lives, writing a file beyond `bytes` fails (EFBIG), even for root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int);
 };
 
 class EditorStageFiles : public EditorFixture, public ::testing::Test {
@@ -173,10 +196,11 @@ TEST_F(EditorStageFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   save(31);
   const std::string old_file = read_bytes(stage_path(31));
   editor.click(cell_index(2, 1));
-  // The new file is written beside the old one first; a folder in its way
-  // makes the write fail as a full disk or a read-only folder would.
-  std::filesystem::create_directory(stage_path(31).string() + ".tmp");
-  save(31);
+  {
+    // No file may grow beyond a few bytes: the write fails as on a full disk.
+    const FileSizeLimit limit(64);
+    save(31);
+  }
   EXPECT_EQ(ws.boxes.back().buttons, Buttons::ok);
   EXPECT_NE(last_box().find("保存できませんでした"), std::string::npos) << last_box();
   EXPECT_NE(last_box().find("31.dat"), std::string::npos) << last_box();
