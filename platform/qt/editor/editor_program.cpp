@@ -5,6 +5,7 @@
 
 #include "datafiles/field_reader.h"
 #include "editor/editor_window.h"
+#include "platform/data_folder.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/editor/editor_view.h"
@@ -14,10 +15,16 @@ namespace pirukan::qt {
 int run_editor(QApplication& app, const std::function<void(QWidget&)>& before_window_shows) {
   QApplication::setApplicationName(QStringLiteral("pirukan-editor"));
   use_japanese_ui(app);
-  // The game's data folder: both programs lie in one folder beside it.
-  const std::filesystem::path data_dir =
-      std::filesystem::path(QApplication::applicationDirPath().toStdString()) / data_folder_name;
-  QtWindowSystem window_system;
+  const std::string argv0 = app.arguments().value(0).toStdString();
+  QtWindowSystem window_system(Installation::of_running_program(argv0.c_str()));
+  // The game's data folder, by the rule both programs share.
+  std::filesystem::path data_dir;
+  try {
+    data_dir = data_folder(argv0.c_str());
+  } catch (const DataFileError& e) {
+    window_system.ask({editor_title, e.what(), Icon::exclamation});
+    return 1;
+  }
   ステージエディタ editor(window_system, data_dir);
   if (!editor.load()) return 0;  // refused: its box has been shown
 
