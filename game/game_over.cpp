@@ -1,3 +1,4 @@
+#include "game/end_messages.h"
 #include "game/main_window.h"
 
 namespace pirukan {
@@ -8,7 +9,7 @@ void メイン::ゲームオーバー() {
   カウントタイマー.stop();
   board.set(next_atom, "");
   board.set(falling_atom, "");
-  ws_.ask({"", "ゲームオーバー", Icon::information, Buttons::ok, Answer::ok});
+  ws_.ask({"", game_over_message, Icon::information, Buttons::ok, Answer::ok});
   menu("start").enabled = true;
   menu("ノルマ").enabled = settings_.quota_menu_rule();
   menu("オプション").enabled = true;

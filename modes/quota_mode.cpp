@@ -2,6 +2,7 @@
 // stage, the fixed sequence of falling pieces and clearing a stage.
 #include "datafiles/field_reader.h"
 #include "datafiles/stage_file.h"
+#include "game/end_messages.h"
 #include "game/main_window.h"
 #include "modes/stage_menus.h"
 
@@ -127,7 +128,7 @@ std::string メイン::next_stage_piece() {
 
 void メイン::stage_cleared_step() {
   落下タイマー.stop();
-  ws_.ask({"", "ノルマ達成！クリア！！", Icon::none, Buttons::ok, Answer::ok});
+  ws_.ask({"", stage_cleared_message, Icon::none, Buttons::ok, Answer::ok});
   stage_cleared.at(goal_number) = true;
   if (goal_number >= 1 && goal_number <= last_stage) stage_menu_item(goal_number).checked = true;
   goal_number = std::uint8_t(goal_number + 1);

@@ -1,0 +1,92 @@
+#pragma once
+// The least number of moves that meets a quota stage's goal, found
+// breadth-first over the positions at each release, with a table of the
+// positions seen so that a position reached again is not searched twice.
+//
+// A move is one piece that lands: the conversion keys pressed while it falls
+// (they cost energy, not moves), then the column it is dropped into, one of
+// those the arrow keys can reach from the top of column 3.
+//
+// After the falling list only diamonds fall, and a diamond takes part in no
+// molecule: once nothing but diamonds is left and no conversion key can
+// change a cell, no further landing changes the board, so the search ends
+// there. Where the energy allows conversions it follows at most
+// Limits::diamonds_after_list diamonds after the list.
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "position.h"
+#include "stage_play.h"
+
+namespace pirukan::solve {
+
+struct Move {
+  std::vector<int> keys;  // conversion keys in the order pressed
+  int column = 3;
+  friend bool operator==(const Move&, const Move&) = default;
+};
+
+struct Limits {
+  double seconds = 0;  // 0: no time limit
+  // The table of seen positions stops growing here and the search says so.
+  std::size_t memory_bytes = std::size_t(256) << 20;
+  int diamonds_after_list = 8;
+};
+
+enum class Verdict { solved, no_solution, time_limit, memory_limit };
+
+struct Result {
+  Verdict verdict = Verdict::no_solution;
+  std::vector<Move> solution;  // when solved: one of the shortest
+  std::size_t positions = 0;   // distinct positions reached
+  double seconds = 0;
+};
+
+struct FirstMoves {
+  int distinct = 0;  // first moves that lead to different positions
+  int winning = 0;   // of those, the ones after which the goal can still be met
+  std::optional<Verdict> cut_short;  // a limit stopped one of the searches
+};
+
+class Solver {
+ public:
+  Solver(StagePlay& play, int falling_count, const Limits& limits);
+
+  Result solve();
+  // Searches on from each distinct first move; shares the time limit.
+  FirstMoves first_moves();
+
+ private:
+  struct Node {
+    Position position;
+    std::uint32_t parent;
+    std::uint32_t move;  // column and keys, packed
+  };
+  // The falling piece after some conversion keys (none for the first).
+  struct Converted {
+    Position position;
+    std::uint32_t move;  // the keys so far
+    int keys = 0;
+  };
+  class Table;
+
+  Position start_position();
+  Result search(const Position& from, int depth);
+  // Each distinct position the conversion keys lead to from p, p first.
+  std::vector<Converted> conversions(const Position& p);
+  // Drops the piece of c into each reachable column; visit(landing, move)
+  // sees the game right after the landing and returns true to stop.
+  template <class Visit>
+  bool drops(const Converted& c, Visit visit);
+  bool out_of_time() const;
+
+  StagePlay& play_;
+  PositionCodec codec_;
+  int falling_count_;
+  Limits limits_;
+  std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace pirukan::solve
