@@ -1,5 +1,5 @@
 // pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves]
-//               [--limit SECONDS] STAGE...
+//               [--limit SECONDS] [--memory MIB] STAGE...
 // Finds the least number of moves that meets each stage's goal and prints
 // one such solution as a pirukan-sim script.
 #include <charconv>
@@ -40,7 +40,8 @@ fs::path beside_program(const char* argv0) {
   return exe.parent_path() / data_folder_name;
 }
 
-std::optional<double> seconds_of(const std::string& text) {
+// A positive number: seconds, or mebibytes.
+std::optional<double> positive(const std::string& text) {
   double v = 0;
   auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || err != std::errc() || end != text.data() + text.size() || v <= 0) return std::nullopt;
@@ -58,9 +59,13 @@ std::optional<Options> read_options(int argc, char** argv) {
     } else if (a == "--settings" && has_value) {
       o.settings_file = argv[++i];
     } else if (a == "--limit" && has_value) {
-      const auto s = seconds_of(argv[++i]);
+      const auto s = positive(argv[++i]);
       if (!s) return std::nullopt;
       o.limits.seconds = *s;
+    } else if (a == "--memory" && has_value) {
+      const auto mib = positive(argv[++i]);
+      if (!mib) return std::nullopt;
+      o.limits.memory_bytes = std::size_t(*mib * (1 << 20));
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--first-moves") {
@@ -170,7 +175,7 @@ int main(int argc, char** argv) {
   const std::optional<Options> o = read_options(argc, argv);
   if (!o) {
     std::cerr << "usage: pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves] "
-                 "[--limit SECONDS] STAGE...\n"
+                 "[--limit SECONDS] [--memory MIB] STAGE...\n"
                  "  STAGE is a stage number of the data folder or the path of a stage file\n";
     return exit_refused;
   }

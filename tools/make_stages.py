@@ -6,10 +6,17 @@ The course is defined once, below. For every stage this writes
   tests/scenarios/stage_NN.sim      a scenario that plays the shortest
                                     solution through pirukan-sim and checks
                                     that the stage is cleared
-  docs/stages.md                    one row per stage
-Run it from anywhere after changing a stage; the outputs are committed.
+  docs/stages.md                    one row per stage, with the figures of
+                                    the stage solver
+Run it from anywhere after changing a stage, with the path of a built
+pirukan-solve if it is not build/pirukan-solve; the outputs are committed.
+It refuses to write the table when the solver's least number of moves is
+not the one of the course's solution.
 A board is five columns, each a list of symbols from the bottom up.
 """
+import json
+import subprocess
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -197,10 +204,22 @@ def scenario(n, s):
     ])
 
 
-def table_row(n, s):
+def table_row(n, s, figures):
     atoms = sum(len(c) for c in s.board)
-    return (f"| {n} | {s.goal_text()} | {atoms} | {len(s.falling)} | {len(s.solution)} "
-            f"| {s.teaches} |")
+    return (f"| {n} | {s.goal_text()} | {atoms} | {len(s.falling)} | {figures['least_moves']} "
+            f"| {figures['winning_first_moves']} of {figures['first_moves']} "
+            f"| {figures['positions']} | {s.teaches} |")
+
+
+def solver_figures(solver, count):
+    """The solver's figures of every stage, by number; stops on a stage that
+    has no solution or whose least number of moves is not the course's."""
+    out = subprocess.run([str(solver), "--data", str(ROOT / "データ"), "--json", "--first-moves",
+                          *map(str, range(1, count + 1))], capture_output=True, text=True)
+    figures = {int(r["stage"]): r for r in map(json.loads, out.stdout.splitlines())}
+    if out.returncode != 0 or len(figures) != count:
+        sys.exit(f"the solver failed:\n{out.stdout}{out.stderr}")
+    return figures
 
 
 def main():
@@ -211,7 +230,13 @@ def main():
         (ROOT / "データ" / f"{n}.dat").write_bytes(text.encode("cp932"))
         (ROOT / "tests" / "scenarios" / f"stage_{n:02}.sim").write_text(scenario(n, s),
                                                                          encoding="utf-8")
-    rows = "\n".join(table_row(n, s) for n, s in stages)
+    solver = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "pirukan-solve"
+    figures = solver_figures(solver, len(stages))
+    wrong = [f"stage {n}: the course says {len(s.solution)}, the solver {figures[n]['least_moves']}"
+             for n, s in stages if figures[n]["least_moves"] != len(s.solution)]
+    if wrong:
+        sys.exit("\n".join(wrong))
+    rows = "\n".join(table_row(n, s, figures[n]) for n, s in stages)
     doc = (ROOT / "docs" / "stages.md.in").read_text(encoding="utf-8").replace("@ROWS@", rows)
     (ROOT / "docs" / "stages.md").write_text(doc, encoding="utf-8")
 

@@ -25,6 +25,7 @@ LAYER_OF_FOLDER = [
     ("windows/", "game"),
     ("editor/", "editor"),
     ("headless/", "headless"),
+    ("solver/", "solver"),
     ("tests/base/", "base_tests"),
 ]
 
@@ -34,6 +35,8 @@ MAY_INCLUDE = {
     "game": {"base", "molecules", "game"},
     "editor": {"base", "editor"},
     "headless": {"base", "molecules", "game", "editor", "headless"},
+    # The solver plays the game core; its program borrows the driver's JSON.
+    "solver": {"base", "molecules", "game", "headless", "solver"},
     "qt_common": {"base", "qt_common", "qt"},
     "qt_game": {"base", "molecules", "game", "qt_common", "qt_game", "qt"},
     "qt_editor": {"base", "editor", "qt_common", "qt_editor", "qt"},
