@@ -7,6 +7,7 @@
 
 #include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
+#include "platform/data_folder.h"
 #include "datafiles/stage_file.h"
 #include "solver/search.h"
 

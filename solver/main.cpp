@@ -11,6 +11,7 @@
 #include "datafiles/field_reader.h"
 #include "datafiles/stage_file.h"
 #include "headless/json.h"
+#include "platform/data_folder.h"
 #include "script.h"
 #include "search.h"
 
@@ -32,14 +33,6 @@ struct Options {
   std::vector<std::string> stages;
 };
 
-// The shipped data folder lies beside the program.
-fs::path beside_program(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::absolute(argv0);
-  return exe.parent_path() / data_folder_name;
-}
-
 // A positive number: seconds, or mebibytes.
 std::optional<double> positive(const std::string& text) {
   double v = 0;
@@ -50,7 +43,6 @@ std::optional<double> positive(const std::string& text) {
 
 std::optional<Options> read_options(int argc, char** argv) {
   Options o;
-  o.data_dir = beside_program(argv[0]);
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
@@ -77,6 +69,7 @@ std::optional<Options> read_options(int argc, char** argv) {
     }
   }
   if (o.stages.empty()) return std::nullopt;
+  if (o.data_dir.empty()) o.data_dir = data_folder(argv[0]);  // as the game finds it
   return o;
 }
 
