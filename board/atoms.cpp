@@ -24,4 +24,19 @@ int prime_code(std::string_view symbol) {
   return by_number[原子数字変換(symbol)];
 }
 
+std::string_view letter_symbol(int key) {
+  switch (key) {
+    case 'C': return "C";
+    case 'D': return diamond;
+    case 'F': return "F";
+    case 'H': return "H";
+    case 'K': return graphite;
+    case 'L': return "Cl";
+    case 'N': return "N";
+    case 'O': return "O";
+    case 'S': return "S";
+    default: return {};
+  }
+}
+
 }  // namespace pirukan

@@ -13,5 +13,8 @@ int 原子数字変換(std::string_view symbol);
 // H 2, O 3, C 5, N 7, S 11, Cl 13, F 17, anything else 0: a product of codes
 // names a multiset of atoms.
 int prime_code(std::string_view symbol);
+// The letter keys (debug mode in the game, the editor's keys) and the piece
+// each stands for; empty for any other key.
+std::string_view letter_symbol(int key);
 
 }  // namespace pirukan

@@ -15,20 +15,6 @@ constexpr std::array<std::string_view, 9> atom_cycle{"H", "C", "O", "N", "S", "C
 // The top cell of the middle column stays empty: a full column 3 ends a game.
 bool editable(int x, int y) { return y <= (x == 3 ? rows - 1 : rows); }
 
-std::string_view key_symbol(int key) {
-  switch (key) {
-    case 'C': return "C";
-    case 'D': return diamond;
-    case 'F': return "F";
-    case 'H': return "H";
-    case 'K': return graphite;
-    case 'L': return "Cl";
-    case 'N': return "N";
-    case 'O': return "O";
-    case 'S': return "S";
-    default: return {};
-  }
-}
 }  // namespace
 
 void ステージエディタ::click(int index) {
@@ -83,7 +69,7 @@ void ステージエディタ::cycle(int index) {
 }
 
 void ステージエディタ::key_down(int key) {
-  const std::string_view symbol = key_symbol(key);
+  const std::string_view symbol = letter_symbol(key);
   if (selected_cell == no_selection || symbol.empty()) return;
   set_label(selected_cell, symbol);
 }

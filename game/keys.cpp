@@ -8,21 +8,6 @@
 
 namespace pirukan {
 namespace {
-// The debug letter keys and the atom each puts into the falling piece.
-std::string_view debug_atom(int key) {
-  switch (key) {
-    case 'C': return "C";
-    case 'D': return diamond;
-    case 'F': return "F";
-    case 'H': return "H";
-    case 'K': return graphite;
-    case 'L': return "Cl";
-    case 'N': return "N";
-    case 'O': return "O";
-    case 'S': return "S";
-    default: return {};
-  }
-}
 
 // Turns every atom of `from` into `to` on the board and in the falling
 // atom, in label order, and in the waiting pieces only when asked.
@@ -85,7 +70,7 @@ bool メイン::run_key(int key, int mask) {
       return true;
     default:
       // Its colour stays until the atom lands.
-      if (std::string_view atom = debug_atom(key); !atom.empty() && debug_mode && falls)
+      if (std::string_view atom = letter_symbol(key); !atom.empty() && debug_mode && falls)
         board.Label1[falling_atom].text = atom;
       return true;
   }
