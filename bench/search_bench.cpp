@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "molecules/search.h"
+#include "tests/base/board_picture.h"
 
 namespace pirukan {
 namespace {
@@ -19,21 +19,11 @@ class AllKinds : public KindSwitches {
   bool stable_set_chosen() const override { return false; }
 };
 
-// Rows from the top (y = 8), five symbols each.
-Board board_of(const std::array<std::string_view, rows>& picture) {
-  Board b;
-  for (int row = 0; row < rows; ++row) {
-    std::istringstream cells{std::string(picture[row])};
-    std::string symbol;
-    for (int x = 1; x <= columns && cells >> symbol; ++x)
-      b.set(cell_index(x, rows - row), symbol);
-  }
-  return b;
-}
+using testing::board_of;
 
 // A full board without a molecule. It holds no O: an O fits beside nothing
 // but H and F, and two of those around it make a molecule.
-const std::array<std::string_view, rows> no_molecule{
+const testing::Picture no_molecule{
     "N S N Cl C",
     "F S F N Cl",
     "S N S S N",
@@ -46,7 +36,7 @@ const std::array<std::string_view, rows> no_molecule{
 
 // A full board whose one molecule is the Cl-O pair in the bottom right
 // corner, the last pair the last search looks at.
-const std::array<std::string_view, rows> last_pair{
+const testing::Picture last_pair{
     "S S Cl C H",
     "N S N F C",
     "F S H S F",

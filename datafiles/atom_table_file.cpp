@@ -4,7 +4,7 @@
 
 namespace pirukan {
 
-AtomTable read_atom_table(FieldReader& in) {
+AtomTable parse_atom_table(FieldReader& in) {
   AtomTable table;
   for (int f = 0; f < 2; ++f)
     for (int level = 0; level < 4; ++level) {
@@ -30,9 +30,9 @@ int pool_level(std::int64_t score, bool time_match) {
   return level;
 }
 
-AtomTable 原子配列読み込み(const std::filesystem::path& data_dir) {
-  FieldReader in = FieldReader::open(data_dir / atom_table_file_name);
-  return read_atom_table(in);
+AtomTable read_atom_table(const std::filesystem::path& folder) {
+  FieldReader in = FieldReader::open(folder / atom_table_file_name);
+  return parse_atom_table(in);
 }
 
 }  // namespace pirukan

@@ -23,8 +23,8 @@ int pool_level(std::int64_t score, bool time_match);
 
 inline constexpr const char* atom_table_file_name = "原子.dat";
 
-// 原子配列読み込み: throws DataFileError naming the file and the line.
-AtomTable 原子配列読み込み(const std::filesystem::path& data_dir);
-AtomTable read_atom_table(class FieldReader& in);
+// Throws DataFileError naming the file and the line.
+AtomTable read_atom_table(const std::filesystem::path& folder);
+AtomTable parse_atom_table(class FieldReader& in);
 
 }  // namespace pirukan

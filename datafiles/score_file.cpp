@@ -14,6 +14,7 @@ std::string list_title(int half, int set, int place) {
   return std::string(half == 1 ? "タイムマッチ" : "エンドレス") + "・" + sets[set] + "の " +
          std::to_string(place + 1) + " 位の";
 }
+
 }  // namespace
 
 int place_for(const RankingList& list, std::int32_t score) {
@@ -27,7 +28,7 @@ void insert_at(RankingList& list, int place, RankingEntry entry) {
   list.at(place) = std::move(entry);
 }
 
-RankingTable read_ranking_table(FieldReader& in) {
+RankingTable parse_ranking(FieldReader& in) {
   RankingTable table;
   for (int h = 0; h < ranking_halves; ++h)
     for (int k = 0; k < ranking_sets; ++k)
@@ -39,12 +40,12 @@ RankingTable read_ranking_table(FieldReader& in) {
   return table;
 }
 
-RankingTable 得点読み込み(const std::filesystem::path& data_dir) {
-  FieldReader in = FieldReader::open(data_dir / score_file_name);
-  return read_ranking_table(in);
+RankingTable read_ranking(const std::filesystem::path& folder) {
+  FieldReader in = FieldReader::open(folder / score_file_name);
+  return parse_ranking(in);
 }
 
-void 書き込み(const std::filesystem::path& data_dir, const RankingTable& table) {
+void write_ranking(const std::filesystem::path& folder, const RankingTable& table) {
   std::vector<std::string> lines;
   for (const auto& half : table.lists)
     for (const RankingList& list : half)
@@ -55,7 +56,7 @@ void 書き込み(const std::filesystem::path& data_dir, const RankingTable& tab
                                                 "名前「" + e.name + "」に「\"」があります"));
         lines.push_back(std::to_string(e.score) + ",\"" + e.name + "\"");
       }
-  write_data_file(data_dir / score_file_name, lines);
+  write_data_file(folder / score_file_name, lines);
 }
 
 }  // namespace pirukan

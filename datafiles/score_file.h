@@ -33,10 +33,10 @@ int place_for(const RankingList& list, std::int32_t score);
 // Puts the entry at place p; the places below move down and the fifth drops out.
 void insert_at(RankingList& list, int place, RankingEntry entry);
 
-// 得点読み込み: throws DataFileError naming the file and the line.
-RankingTable 得点読み込み(const std::filesystem::path& data_dir);
-RankingTable read_ranking_table(class FieldReader& in);
-// 書き込み: the whole table, through write_data_file; throws DataFileError.
-void 書き込み(const std::filesystem::path& data_dir, const RankingTable& table);
+// Throws DataFileError naming the file and the line.
+RankingTable read_ranking(const std::filesystem::path& folder);
+RankingTable parse_ranking(class FieldReader& in);
+// The whole table, through write_data_file; throws DataFileError.
+void write_ranking(const std::filesystem::path& folder, const RankingTable& table);
 
 }  // namespace pirukan

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board/rounding.h"
+#include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
 
 namespace pirukan {
@@ -24,9 +25,10 @@ std::int16_t colour_scheme_value(FieldReader& in, double v) {
     in.fail("「原子の色」の番号が大きすぎます。");
   return std::int16_t(rounded(v));
 }
+
 }  // namespace
 
-SettingsRecord read_settings(FieldReader& in) {
+SettingsRecord parse_settings(FieldReader& in) {
   SettingsRecord r;
   r.version = in.real("版");
   const bool oldest = r.oldest_layout();
@@ -78,6 +80,15 @@ std::vector<std::string> settings_lines(const SettingsRecord& r) {
   for (bool cleared : r.stage_cleared) lines.push_back(cleared ? "#TRUE#" : "#FALSE#");
   lines.push_back(n(r.study_mode.value_or(0)));
   return lines;
+}
+
+SettingsRecord read_settings(const std::filesystem::path& folder) {
+  FieldReader in = FieldReader::open(folder / settings_file_name);
+  return parse_settings(in);
+}
+
+void write_settings(const std::filesystem::path& folder, const SettingsRecord& record) {
+  write_data_file(folder / settings_file_name, settings_lines(record));
 }
 
 }  // namespace pirukan

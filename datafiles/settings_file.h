@@ -4,6 +4,7 @@
 // oldest without a version, 1.5, 1.6); 1.6 is always written.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ struct SettingsRecord {
 // Throws DataFileError naming the file and the line of a missing or bad
 // field: a value that is not a number, a check value other than 0 or 1, a
 // generation set outside 0..4.
-SettingsRecord read_settings(FieldReader& in);
+SettingsRecord read_settings(const std::filesystem::path& folder);
+SettingsRecord parse_settings(FieldReader& in);
 
 // What the stage editor reads of the file before it starts: only the start,
 // up to the flag of the completed course.
@@ -47,8 +49,10 @@ struct EditorStart {
 // Throws DataFileError for a missing or bad field, as read_settings does.
 EditorStart read_editor_start(FieldReader& in);
 
-// The 1.6 layout, one record per line; custom_molecules must hold 51 values
-// when generation_set is 4.
+// The 1.6 layout, whole through write_data_file; custom_molecules must hold
+// 51 values when generation_set is 4. Throws DataFileError.
+void write_settings(const std::filesystem::path& folder, const SettingsRecord& record);
+// The lines write_settings writes.
 std::vector<std::string> settings_lines(const SettingsRecord& r);
 
 }  // namespace pirukan

@@ -61,8 +61,8 @@ void メイン::load() {
   last_molecule_kind = pirukan::last_molecule_kind;
   last_kind_index = std::to_string(last_molecule_kind);
   設定データ読み込み();
-  ranking_table = 得点読み込み(data_dir_);
-  atom_table = 原子配列読み込み(data_dir_);
+  ranking_table = read_ranking(data_dir_);  // 得点読み込み
+  atom_table = read_atom_table(data_dir_);  // 原子配列読み込み
   debug_mode = false;
   time_match = false;
   game_random_.seed(ws_.random_seed());

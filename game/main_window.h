@@ -18,6 +18,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"
+#include "platform/key_codes.h"
 #include "platform/random.h"
 #include "platform/seam.h"
 #include "windows/about_box.h"
@@ -28,18 +29,6 @@
 #include "windows/settings_dialog.h"
 
 namespace pirukan {
-
-// Virtual key codes and the modifier mask of a key-down.
-namespace vk {
-inline constexpr int enter = 13, pause = 19, escape = 27, left = 37, right = 39, down = 40;
-inline constexpr int p = 80, q = 81;
-inline constexpr int f4 = 115, f5 = 116, f6 = 117, f7 = 118, f8 = 119, f9 = 120, f10 = 121, f11 = 122,
-                     f12 = 123;
-inline constexpr int keypad_0 = 96, keypad_9 = 105;
-inline constexpr int shift = 1, ctrl = 2, alt = 4;
-// The hidden debug switch: Ctrl+Shift+F11, exactly these modifiers.
-inline constexpr int debug_key = f11, debug_mask = shift | ctrl;
-}  // namespace vk
 
 class メイン {
  public:

@@ -20,7 +20,7 @@ void メイン::終了() {
     resume();
     return;
   }
-  ws_.play_sound(2 * game_random_.next() <= 1 ? "効果音\\終了音.WAV" : "効果音\\終了音２.WAV");
+  ws_.play_sound(2 * game_random_.next() <= 1 ? Sound::quit : Sound::quit_other);
   ws_.wait(500);
   // Both files are tried: one that fails keeps the other from being lost.
   std::string failures;
@@ -31,7 +31,7 @@ void メイン::終了() {
       failures += std::string(e.what()) + "\n\n";
     }
   };
-  attempt([&] { 書き込み(data_dir_, ranking_table); });
+  attempt([&] { write_ranking(data_dir_, ranking_table); });  // 書き込み
   attempt([&] { 設定データ書き込み(); });
   // Ending now loses what could not be saved: the player decides, and No
   // goes on as after No to the quit question, so the next quit tries again.

@@ -69,9 +69,9 @@ void メイン::vanish_frame() {
   ++animation_tick;
   if (animation_tick == 1) {
     if (chain_count < 5) {
-      ws_.play_sound("効果音\\作成.wav");
+      ws_.play_sound(Sound::molecule);
     } else {
-      ws_.play_sound("効果音\\たくさん作成.wav");
+      ws_.play_sound(Sound::many_molecules);
       set_energy(std::int64_t(energy) + (chain_count >= 15 ? 20 : chain_count >= 10 ? 10 : 5));
     }
   }

@@ -1,15 +1,12 @@
 // The settings file between runs: read into the settings dialog's controls
 // (their handlers run as for a player, so the order below is behaviour) and
 // written from them at a confirmed quit.
-#include "datafiles/atomic_write.h"
-#include "datafiles/field_reader.h"
 #include "datafiles/settings_file.h"
 #include "game/main_window.h"
 
 namespace pirukan {
 void メイン::設定データ読み込み() {
-  FieldReader in = FieldReader::open(data_dir_ / settings_file_name);
-  const SettingsRecord r = read_settings(in);  // whole and checked before anything changes
+  const SettingsRecord r = read_settings(data_dir_);  // whole and checked before anything changes
 
   colour_scheme = r.colour_scheme;  // applied at the end of the load
   設定& s = settings_;
@@ -42,7 +39,7 @@ void メイン::設定データ書き込み() {
     for (const CheckBox& box : s.Check1) r.custom_molecules.push_back(box.value);
   r.stage_cleared = stage_cleared;
   r.study_mode = s.勉強モード.value;
-  write_data_file(data_dir_ / settings_file_name, settings_lines(r));
+  write_settings(data_dir_, r);
 }
 
 }  // namespace pirukan

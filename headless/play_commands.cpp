@@ -5,6 +5,7 @@
 
 #include "headless/commands.h"
 #include "headless/dump.h"
+#include "platform/key_codes.h"
 
 namespace pirukan::sim {
 namespace {
@@ -20,11 +21,12 @@ Timer& named_timer(Words& w, Session& s) {
 
 int key_code(Words& w) {
   static const std::map<std::string, int> names = [] {
-    std::map<std::string, int> m{{"Enter", 13}, {"Pause", 19}, {"Esc", 27}, {"Left", 37},
-                                 {"Right", 39}, {"Down", 40}};
+    std::map<std::string, int> m{{"Enter", vk::enter}, {"Pause", vk::pause},
+                                 {"Esc", vk::escape},  {"Left", vk::left},
+                                 {"Right", vk::right}, {"Down", vk::down}};
     for (char c = 'A'; c <= 'Z'; ++c) m[std::string(1, c)] = c;
-    for (int f = 4; f <= 12; ++f) m["F" + std::to_string(f)] = 111 + f;
-    for (int d = 0; d <= 9; ++d) m["Num" + std::to_string(d)] = 96 + d;
+    for (int f = 4; f <= 12; ++f) m["F" + std::to_string(f)] = vk::f4 + f - 4;
+    for (int d = 0; d <= 9; ++d) m["Num" + std::to_string(d)] = vk::keypad_0 + d;
     return m;
   }();
   const std::string name = w.word("key");

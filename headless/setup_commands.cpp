@@ -5,17 +5,20 @@
 #include <limits>
 #include <map>
 
+#include "board/atoms.h"
 #include "headless/commands.h"
 
 namespace pirukan::sim {
 namespace {
 std::string piece(Words& w, const std::string& what) {
-  static const std::array<std::string, 10> symbols{"H", "C", "O",  "N", "S",
-                                                   "Cl", "F", "◇", "◆", ""};
   const std::string sym = w.word(what);
-  for (const std::string& s : symbols)
-    if (sym == s) return sym;
-  w.fail(what + " must be one of H C O N S Cl F ◇ ◆ or ., not \"" + sym + "\"");
+  if (sym.empty()) return sym;  // "."
+  std::string known;
+  for (const Piece& p : pieces) {
+    if (sym == p.symbol) return sym;
+    known += std::string(p.symbol) + " ";
+  }
+  w.fail(what + " must be one of " + known + "or ., not \"" + sym + "\"");
 }
 
 // A numeric field of the game state with the range of its type.

@@ -35,7 +35,7 @@ class HeadlessWindowSystem : public WindowSystem {
   bool ended() const { return ended_; }
 
   Answer ask(const MessageBox& box) override;
-  void play_sound(const std::string& path) override { sounds_.push_back(path); }
+  void play_sound(Sound sound) override { sounds_.push_back(sound_file(sound)); }
   bool open_help(const std::string& file) override;
   // Scripts run on a desktop without a system-information program.
   bool start_system_information() override { return false; }

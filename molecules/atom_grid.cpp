@@ -5,12 +5,11 @@
 namespace pirukan {
 
 AtomGrid::AtomGrid(const Board& b) {
-  static constexpr std::array<std::uint8_t, 8> prime_of{0, 2, 5, 3, 7, 11, 13, 17};
   for (int x = 1; x <= columns; ++x)
     for (int y = 1; y <= rows; ++y) {
       const int n = 原子数字変換(b.text(cell_index(x, y)));
       numbers_[x + pad][y + pad] = std::uint8_t(n);
-      primes_[x + pad][y + pad] = prime_of[n];
+      primes_[x + pad][y + pad] = std::uint8_t(prime_of(n));
     }
 }
 

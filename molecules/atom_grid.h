@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "board/atoms.h"
 #include "board/board.h"
 
 namespace pirukan {
@@ -27,9 +28,5 @@ class AtomGrid {
   Grid numbers_{};
   Grid primes_{};
 };
-
-namespace atom {
-inline constexpr int H = 1, C = 2, O = 3, N = 4, S = 5, Cl = 6, F = 7;
-}
 
 }  // namespace pirukan

@@ -5,42 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "molecules/catalogue.h"
 #include "molecules/search.h"
 
 namespace pirukan {
 namespace {
 
 
-enum Kind : int {
-  シアン化水素 = 11,
-  水 = 12,
-  硫化水素 = 13,
-  オゾン = 15,
-  二酸化窒素 = 16,
-  二酸化硫黄 = 17,
-  一酸化二塩素 = 18,
-  二塩化硫黄 = 19,
-  酸化弗素 = 21,
-  二酸化塩素 = 24,
-  アンモニア = 25,
-  過酸化水素 = 26,
-  三酸化硫黄 = 28,
-  一塩化硫黄 = 30,
-  クロラミン類 = 31,
-  三酸化窒素 = 32,
-  メタン = 33,
-  亜硝酸 = 34,
-  クロロメタン類 = 35,
-  フロンガス類 = 36,
-  次亜塩素酸 = 41,
-  ﾎﾙﾑｱﾙﾃﾞﾋﾄﾞ = 42,
-  メタノール = 43,
-  蟻酸 = 44,
-  硝酸 = 45,
-  硫酸 = 46,
-  次亜弗素酸 = 49,
-  四塩化硫黄 = 50,
-};
+using namespace kind;
 
 // neighbour_order: above, left, right, below.
 constexpr std::array<Cell, 4> neighbour_order(Cell c) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "molecules/catalogue.h"
 #include "molecules/search.h"
 
 namespace pirukan {
@@ -16,36 +17,38 @@ struct ProductTest {
   int kind;
 };
 
+constexpr int product_of(int atom1, int atom2) { return prime_of(atom1) * prime_of(atom2); }
+
 // Two cells side by side, in the order they are tried.
 constexpr std::array<ProductTest, 13> pair_tests{{
-    {4, 1},     // H H 水素
-    {9, 0},     // O O 酸素
-    {49, 2},    // N N 窒素
-    {21, 7},    // O N 一酸化窒素
-    {33, 5},    // O S 一酸化硫黄
-    {55, 6},    // C S 一硫化炭素
-    {15, 10},   // O C 一酸化炭素
-    {39, 8},    // O Cl 一酸化塩素
-    {169, 3},   // Cl Cl 塩素
-    {26, 4},    // H Cl 塩化水素
-    {289, 37},  // F F 弗素
-    {34, 23},   // H F 弗化水素
-    {221, 9},   // Cl F 弗化塩素
+    {product_of(atom::H, atom::H), kind::水素},
+    {product_of(atom::O, atom::O), kind::酸素},
+    {product_of(atom::N, atom::N), kind::窒素},
+    {product_of(atom::O, atom::N), kind::一酸化窒素},
+    {product_of(atom::O, atom::S), kind::一酸化硫黄},
+    {product_of(atom::C, atom::S), kind::一硫化炭素},
+    {product_of(atom::O, atom::C), kind::一酸化炭素},
+    {product_of(atom::O, atom::Cl), kind::一酸化塩素},
+    {product_of(atom::Cl, atom::Cl), kind::塩素},
+    {product_of(atom::H, atom::Cl), kind::塩化水素},
+    {product_of(atom::F, atom::F), kind::弗素},
+    {product_of(atom::H, atom::F), kind::弗化水素},
+    {product_of(atom::Cl, atom::F), kind::弗化塩素},
 }};
 
 // The two ends of a straight run of three around a C.
 constexpr std::array<ProductTest, 5> run_tests{{
-    {14, 11},   // H N シアン化水素
-    {119, 40},  // N F 弗化シアン
-    {91, 20},   // N Cl 塩化シアン
-    {9, 14},    // O O 二酸化炭素
-    {121, 22},  // S S 二硫化炭素
+    {product_of(atom::H, atom::N), kind::シアン化水素},
+    {product_of(atom::N, atom::F), kind::弗化シアン},
+    {product_of(atom::N, atom::Cl), kind::塩化シアン},
+    {product_of(atom::O, atom::O), kind::二酸化炭素},
+    {product_of(atom::S, atom::S), kind::二硫化炭素},
 }};
 
 // Two given cells have one product, so at most one test can match: the
 // tables are turned into lookups by product, since the scans ask for every
 // cell of every pass. -1: no test has that product.
-constexpr int largest_product = 17 * 17;
+constexpr int largest_product = product_of(atom::F, atom::F);
 template <std::size_t n>
 constexpr std::array<std::int8_t, largest_product + 1> by_product(
     const std::array<ProductTest, n>& tests) {

@@ -6,19 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "molecules/catalogue.h"
 #include "molecules/search.h"
 
 namespace pirukan {
 namespace {
 
-enum Kind : int {
-  シアン = 27,
-  アセチレン = 29,
-  酢酸 = 38,
-  水素核融合 = 39,
-  アジ化水素 = 47,
-  フラーレン = 48,
-};
+using namespace kind;
 
 bool holds(const AtomGrid& b, Cell c, int atom) { return b.数字取得(c.x, c.y) == atom; }
 

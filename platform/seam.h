@@ -3,6 +3,8 @@
 // driver each provide one; nothing in the core knows which.
 #include <string>
 
+#include "platform/sounds.h"
+
 namespace pirukan {
 
 enum class Icon { none, information, question, exclamation, critical };
@@ -24,9 +26,8 @@ class WindowSystem {
   virtual ~WindowSystem() = default;
   // A modal box: returns when the player has answered.
   virtual Answer ask(const MessageBox& box) = 0;
-  // Starts a WAV file without waiting; the path is relative to the current
-  // directory, written with backslashes as the game names it.
-  virtual void play_sound(const std::string& path) = 0;
+  // Starts a sound without waiting.
+  virtual void play_sound(Sound sound) = 0;
   // Opens the help file; false when there is none.
   virtual bool open_help(const std::string& file) = 0;
   // Starts the desktop's system-information program, not waiting for it;

@@ -53,7 +53,7 @@ Version version(int v) {
 
 void save(const fs::path& dir, const Version& v) {
   write_data_file(dir / settings_file_name, settings_lines(v.settings));
-  書き込み(dir, v.ranking);
+  write_ranking(dir, v.ranking);
   write_stage(dir, stage, v.stage);
 }
 
@@ -61,8 +61,8 @@ void save(const fs::path& dir, const Version& v) {
 // -1 for neither. Throws DataFileError for a file that cannot be read.
 std::array<int, 3> versions_in(const fs::path& dir, const std::array<Version, 2>& versions) {
   FieldReader in = FieldReader::open(dir / settings_file_name);
-  const SettingsRecord settings = read_settings(in);
-  const RankingTable ranking = 得点読み込み(dir);
+  const SettingsRecord settings = parse_settings(in);
+  const RankingTable ranking = read_ranking(dir);
   const StageRecord stage_read = read_stage_for_game(dir, stage);
   std::array<int, 3> found{-1, -1, -1};
   for (int v : {0, 1}) {

@@ -27,11 +27,11 @@ namespace fs = std::filesystem;
 void read_file(const fs::path& dir, const std::string& name) {
   if (name == settings_file_name) {
     FieldReader in = FieldReader::open(dir / name);
-    read_settings(in);
+    parse_settings(in);
   } else if (name == score_file_name) {
-    得点読み込み(dir);
+    read_ranking(dir);
   } else if (name == atom_table_file_name) {
-    原子配列読み込み(dir);
+    read_atom_table(dir);
   } else {
     read_stage_for_game(dir, std::stoi(name));
   }
@@ -139,10 +139,10 @@ TEST(DamagedFiles, AreReadWholeOrRefusedByFileAndLine) {
 TEST(DamagedFiles, AStrayQuoteInATextIsDroppedSoTheFileCanBeSavedAgain) {
   testing::DataFolderCopy data;
   contents(data.path() / score_file_name, with_line("スコア.dat", 7, *cp932::from_utf8("12,名無し\"の権兵衛\"")));
-  const RankingTable table = 得点読み込み(data.path());
+  const RankingTable table = read_ranking(data.path());
   EXPECT_EQ(table.list(0, 1)[1], (RankingEntry{"名無しの権兵衛", 12}));
-  書き込み(data.path(), table);
-  EXPECT_EQ(得点読み込み(data.path()), table);
+  write_ranking(data.path(), table);
+  EXPECT_EQ(read_ranking(data.path()), table);
 
   contents(data.path() / "31.dat", *cp932::from_utf8("最短1手、ヒント：\"水\r\n\"x\"\r\n1,1,1,1,1\r\n1,1,0\r\nH\"\r\n"));
   const StageRecord stage = read_stage_for_game(data.path(), 31);

@@ -5,11 +5,11 @@
 #include <array>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/board_picture.h"
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
 
@@ -21,22 +21,8 @@ static void PrintTo(const Cell& c, std::ostream* os) {
 
 namespace {
 
-// Eight rows, the top row (y = 8) first; five cells a row separated by
-// spaces, "." for an empty cell.
-using Picture = std::array<std::string_view, rows>;
-
-Board board_of(const Picture& picture) {
-  Board b;
-  for (int row = 0; row < rows; ++row) {
-    std::istringstream cells{std::string(picture[row])};
-    int x = 0;
-    for (std::string symbol; cells >> symbol;)
-      if (++x <= columns && symbol != ".")
-        b.set(cell_index(x, rows - row), symbol);
-    EXPECT_EQ(x, columns) << "picture row for y = " << rows - row;
-  }
-  return b;
-}
+using testing::board_of;
+using testing::Picture;
 
 class Switches : public KindSwitches {
  public:
@@ -86,7 +72,7 @@ void expect_found(const std::optional<Found>& found, int kind,
   EXPECT_EQ(found->cells.size(), molecule_catalogue[found->kind].cells);
 }
 
-class SearchFinds : public testing::TestWithParam<Case> {};
+class SearchFinds : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SearchFinds, FirstMoleculeWithItsCellsInVanishingOrder) {
   const Case& c = GetParam();
@@ -94,7 +80,7 @@ TEST_P(SearchFinds, FirstMoleculeWithItsCellsInVanishingOrder) {
                c.cells, c.subname);
 }
 
-std::string case_name(const testing::TestParamInfo<Case>& info) {
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return std::string(info.param.name);
 }
 
@@ -197,7 +183,7 @@ const std::vector<Case> fusion_cases = with(水素核融合検索, {
      .off = {39}},
 });
 INSTANTIATE_TEST_SUITE_P(HydrogenFusion, SearchFinds,
-                         testing::ValuesIn(fusion_cases), case_name);
+                         ::testing::ValuesIn(fusion_cases), case_name);
 
 // ---------------------------------------------------------------- 酢酸
 
@@ -261,7 +247,7 @@ const std::vector<Case> acetic_cases = with(酢酸検索, {
      .off = {38}},
 });
 INSTANTIATE_TEST_SUITE_P(AceticAcid, SearchFinds,
-                         testing::ValuesIn(acetic_cases), case_name);
+                         ::testing::ValuesIn(acetic_cases), case_name);
 
 // ---------------------------------------------------------------- 直線型
 
@@ -348,7 +334,7 @@ const std::vector<Case> linear_cases = with(直線型検索, {
      .off = {27}},
 });
 INSTANTIATE_TEST_SUITE_P(Linear, SearchFinds,
-                         testing::ValuesIn(linear_cases), case_name);
+                         ::testing::ValuesIn(linear_cases), case_name);
 
 // ---------------------------------------------------------------- あるもの
 
@@ -477,7 +463,7 @@ const std::vector<Case> carbon_centre_cases = with(あるもの検索, {
      42, {{3, 5}, {2, 5}, {4, 5}, {3, 6}}},
 });
 INSTANTIATE_TEST_SUITE_P(CarbonCentre, SearchFinds,
-                         testing::ValuesIn(carbon_centre_cases), case_name);
+                         ::testing::ValuesIn(carbon_centre_cases), case_name);
 
 const std::vector<Case> nitrogen_centre_cases = with(あるもの検索, {
     {"AmmoniaOnTheEdge",
@@ -580,7 +566,7 @@ const std::vector<Case> nitrogen_centre_cases = with(あるもの検索, {
      .stable = true},
 });
 INSTANTIATE_TEST_SUITE_P(NitrogenCentre, SearchFinds,
-                         testing::ValuesIn(nitrogen_centre_cases), case_name);
+                         ::testing::ValuesIn(nitrogen_centre_cases), case_name);
 
 // Nitrous acid around an N at (3, 5): which O carries the H and which H
 // around it is taken (right, left, above, below of the carrier).
@@ -637,7 +623,7 @@ const std::vector<Case> partner_cases = with(あるもの検索, {
      34, {{3, 5}, {3, 6}, {3, 4}, {2, 6}}},
 });
 INSTANTIATE_TEST_SUITE_P(PartnerSearch, SearchFinds,
-                         testing::ValuesIn(partner_cases), case_name);
+                         ::testing::ValuesIn(partner_cases), case_name);
 
 const std::vector<Case> sulfur_centre_cases = with(あるもの検索, {
     // Both H touch the lower O.
@@ -711,7 +697,7 @@ const std::vector<Case> sulfur_centre_cases = with(あるもの検索, {
      19, {{3, 5}, {2, 5}, {3, 4}}},
 });
 INSTANTIATE_TEST_SUITE_P(SulfurCentre, SearchFinds,
-                         testing::ValuesIn(sulfur_centre_cases), case_name);
+                         ::testing::ValuesIn(sulfur_centre_cases), case_name);
 
 const std::vector<Case> oxygen_and_chlorine_centre_cases = with(あるもの検索, {
     // Water would be the centre and the two H beside it; the left H stays.
@@ -762,7 +748,7 @@ const std::vector<Case> oxygen_and_chlorine_centre_cases = with(あるもの検�
      24, {{3, 5}, {3, 6}, {4, 5}}},
 });
 INSTANTIATE_TEST_SUITE_P(OxygenAndChlorineCentre, SearchFinds,
-                         testing::ValuesIn(oxygen_and_chlorine_centre_cases),
+                         ::testing::ValuesIn(oxygen_and_chlorine_centre_cases),
                          case_name);
 
 const std::vector<Case> centre_scan_cases = with(あるもの検索, {
@@ -792,7 +778,7 @@ const std::vector<Case> centre_scan_cases = with(あるもの検索, {
       ". . . . .", ". . . . .", ". . . . .", ". O H . ."}},
 });
 INSTANTIATE_TEST_SUITE_P(CentreScan, SearchFinds,
-                         testing::ValuesIn(centre_scan_cases), case_name);
+                         ::testing::ValuesIn(centre_scan_cases), case_name);
 
 // ---------------------------------------------------------------- 三個炭素, 二個
 
@@ -867,7 +853,7 @@ const std::vector<Case> carbon_run_cases = with(三個炭素化合物検索, {
      .off = {14}},
 });
 INSTANTIATE_TEST_SUITE_P(CarbonRuns, SearchFinds,
-                         testing::ValuesIn(carbon_run_cases), case_name);
+                         ::testing::ValuesIn(carbon_run_cases), case_name);
 
 const std::vector<Case> pair_cases = with(二個検索, {
     {"UpperAnchorFirst",
@@ -904,7 +890,7 @@ const std::vector<Case> pair_cases = with(二個検索, {
       ". . . . .", ". . . . .", "◇ O . . .", "O ◆ . . ."}},
 });
 INSTANTIATE_TEST_SUITE_P(Pairs, SearchFinds,
-                         testing::ValuesIn(pair_cases), case_name);
+                         ::testing::ValuesIn(pair_cases), case_name);
 
 // ---------------------------------------------------------------- 分子検索
 
@@ -964,7 +950,7 @@ const std::vector<Case> pass_cases = with(分子検索, {
       ". . . . .", ". . . . .", ". . . . .", ". O H . ."}},
 });
 INSTANTIATE_TEST_SUITE_P(Pass, SearchFinds,
-                         testing::ValuesIn(pass_cases), case_name);
+                         ::testing::ValuesIn(pass_cases), case_name);
 
 // Labels 40 to 42 follow cell 39 but lie beside no cell.
 TEST(MoleculeSearch, PiecesOutsideTheBoardAreNoNeighbours) {

@@ -140,8 +140,8 @@ TEST_P(NameRoundTrip, TypedShownAndReadBack) {
   ws.answers = {Answer::yes};
   game.name_entry.exit_();
   ASSERT_EQ(game.ranking_table.list(0, 0)[0].name, c.shown);
-  書き込み(data.path(), game.ranking_table);
-  EXPECT_EQ(得点読み込み(data.path()).list(0, 0)[0].name, c.shown) << c.typed;
+  write_ranking(data.path(), game.ranking_table);
+  EXPECT_EQ(read_ranking(data.path()).list(0, 0)[0].name, c.shown) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(

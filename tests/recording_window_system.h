@@ -23,7 +23,7 @@ class RecordingWindowSystem : public WindowSystem {
     answers.pop_front();
     return a;
   }
-  void play_sound(const std::string& path) override { sounds.push_back(path); }
+  void play_sound(Sound sound) override { sounds.push_back(sound_file(sound)); }
   bool open_help(const std::string&) override { return false; }
   bool system_information = false;  // whether the desktop has the program
   int system_information_starts = 0;

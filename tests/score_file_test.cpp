@@ -41,7 +41,7 @@ class ScoreFolder : public ::testing::Test {
 };
 
 TEST_F(ScoreFolder, ResetTableIsFiftyIdenticalLines) {
-  書き込み(dir, RankingTable{});
+  write_ranking(dir, RankingTable{});
   EXPECT_EQ(file_bytes(), reset_lines(50));
   // The shipped file is a reset table.
   std::ifstream shipped(fs::path(PIRUKAN_SOURCE_DIR) / "データ" / score_file_name, std::ios::binary);
@@ -56,7 +56,7 @@ TEST_F(ScoreFolder, RoundTripKeepsOrderCommasAndCp932Names) {
   t.list(0, 4)[4] = {"名無しの権兵衛", 2147483647};
   t.list(1, 0)[0] = {" ～① ", -5};
   t.list(1, 4)[4] = {"", 7};
-  書き込み(dir, t);
+  write_ranking(dir, t);
   const std::string bytes = *cp932::to_utf8(file_bytes());
   EXPECT_EQ(bytes.substr(0, 11), "123,\"a,b\"\r\n");
   // Line 26 opens the time-match lists, line 25 closes the endless ones.
@@ -67,7 +67,7 @@ TEST_F(ScoreFolder, RoundTripKeepsOrderCommasAndCp932Names) {
   EXPECT_EQ(lines[24], "2147483647,\"名無しの権兵衛\"\r");
   EXPECT_EQ(lines[25], "-5,\" ～① \"\r");
   EXPECT_EQ(lines[49], "7,\"\"\r");
-  EXPECT_EQ(得点読み込み(dir), t);
+  EXPECT_EQ(read_ranking(dir), t);
 }
 
 TEST_F(ScoreFolder, DamagedFilesNameTheFileAndTheLine) {
@@ -87,7 +87,7 @@ TEST_F(ScoreFolder, DamagedFilesNameTheFileAndTheLine) {
        }) {
     write_utf8(c.text);
     try {
-      得点読み込み(dir);
+      read_ranking(dir);
       ADD_FAILURE() << c.what << " loaded";
     } catch (const DataFileError& e) {
       EXPECT_NE(std::string(e.what()).find(score_file_name), std::string::npos) << e.what();
@@ -95,14 +95,14 @@ TEST_F(ScoreFolder, DamagedFilesNameTheFileAndTheLine) {
     }
   }
   fs::remove(dir / score_file_name);
-  EXPECT_THROW(得点読み込み(dir), DataFileError);
+  EXPECT_THROW(read_ranking(dir), DataFileError);
 }
 
 TEST_F(ScoreFolder, ANameWithAQuoteIsNeverWrittenHalf) {
-  書き込み(dir, RankingTable{});
+  write_ranking(dir, RankingTable{});
   RankingTable t;
   t.list(1, 2)[3].name = "a\"b";
-  EXPECT_THROW(書き込み(dir, t), DataFileError);
+  EXPECT_THROW(write_ranking(dir, t), DataFileError);
   EXPECT_EQ(file_bytes(), reset_lines(50));
 }
 
@@ -127,7 +127,7 @@ TEST_F(QuitWrites, TheTableOnlyAtAConfirmedQuit) {
   ws.answers = {Answer::yes};
   game.終了();
   EXPECT_TRUE(ws.ended);
-  EXPECT_EQ(得点読み込み(dir).list(0, 1)[0], (RankingEntry{"Ann", 42}));
+  EXPECT_EQ(read_ranking(dir).list(0, 1)[0], (RankingEntry{"Ann", 42}));
 }
 
 TEST_F(QuitWrites, AFailedWriteIsReportedAndNoGoesOn) {

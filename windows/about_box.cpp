@@ -17,12 +17,12 @@ frmAbout::frmAbout(メイン& main, WindowSystem& ws)
       main_(main),
       ws_(ws) {}
 
-void frmAbout::activate() { ws_.play_sound("効果音\\バージョン情報.WAV"); }
+void frmAbout::activate() { ws_.play_sound(Sound::about); }
 
 void frmAbout::cmdOK_click() {
   main_.enabled = true;
   visible = false;
-  ws_.play_sound("効果音\\空.WAV");
+  ws_.play_sound(Sound::about_closed);
 }
 
 void frmAbout::cmdSysInfo_click() {

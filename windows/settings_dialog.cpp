@@ -18,26 +18,25 @@ constexpr std::array<std::array<int, 14>, 4> box_columns{{
 constexpr std::array<int, 4> box_column_left{240, 1560, 3000, 4560};
 constexpr std::array<int, 4> box_column_width{1260, 1380, 1500, 1515};
 
-// The kinds of each preset set, as ranges; set 4 ("カスタム") has none.
+// The kinds of the preset sets 0..2, as ranges; set 3 ("３つ以上") is the
+// kinds of three atoms or more, set 4 ("カスタム") has none.
 struct Span {
   int first, last;
 };
-const std::array<std::vector<Span>, 4> preset_sets{{
+const std::array<std::vector<Span>, 3> preset_sets{{
     {{0, 50}},
     {{0, 5}, {9, 9}, {11, 14}, {16, 23}, {25, 25}, {27, 27}, {29, 29}, {31, 31}, {33, 38},
      {41, 46}, {48, 48}},
     {{0, 4}, {10, 10}, {12, 17}, {25, 26}, {37, 37}, {46, 46}},
-    {{11, 22}, {24, 36}, {38, 50}},
 }};
+constexpr int three_or_more_set = 3;
 
 bool in_set(int set, int kind) {
+  if (set == three_or_more_set) return molecule_catalogue[kind].cells >= 3;
   for (Span s : preset_sets[set])
     if (kind >= s.first && kind <= s.last) return true;
   return false;
 }
-
-// The kinds that need fluorine atoms, greyed while none fall.
-constexpr std::array<int, 7> fluorine_kinds{37, 23, 9, 40, 21, 36, 49};
 
 // Captions written with 弗 (kanji) or フッ (katakana).
 struct Spelling {
@@ -137,7 +136,8 @@ void 設定::Check1_click() {
 }
 
 void 設定::F原子_click() {
-  for (int k : fluorine_kinds) Check1[k].enabled = F原子.value == 1;
+  for (int k = 0; k <= last_molecule_kind; ++k)
+    if (molecule_catalogue[k].fluorine) Check1[k].enabled = F原子.value == 1;
   apply_quota_menu_rule();
 }
 

@@ -15,7 +15,7 @@ std::vector<Label*> タイトル::labels() {
 }
 
 void タイトル::load(WindowSystem& ws, Random& game_random) {
-  ws.play_sound("効果音\\起動音.WAV");
+  ws.play_sound(Sound::start_up);
   game_random.seed(ws.random_seed());
 }
 

@@ -38,9 +38,9 @@ TEST_F(DataFolder, AtomTableReadsEightLinesOr176LinesAlike) {
     for (int k = 0; k < 21; ++k) spread += std::string("  ") + syms[i] + "  \r\n";
   }
   write_raw("原子.dat", eight);
-  AtomTable a = 原子配列読み込み(dir);
+  AtomTable a = read_atom_table(dir);
   write_raw("原子.dat", spread + "extra,fields,are,ignored\r\n");
-  AtomTable b = 原子配列読み込み(dir);
+  AtomTable b = read_atom_table(dir);
   EXPECT_EQ(a.blocks, b.blocks);
   EXPECT_EQ(a.pool(0, 1)[20], "Cl");
   EXPECT_EQ(a.pool(0, 2)[0], "◇");
@@ -53,7 +53,7 @@ TEST_F(DataFolder, ShortAtomTableNamesTheFileTheLineAndTheMissingField) {
   text += "L,H,H\r\n";
   write_raw("原子.dat", text);
   try {
-    原子配列読み込み(dir);
+    read_atom_table(dir);
     FAIL() << "a short table loaded";
   } catch (const DataFileError& e) {
     const std::string m = e.what();
@@ -71,7 +71,7 @@ TEST_F(DataFolder, EmptySymbolNamesTheFileTheLineTheBlockTheLevelAndTheEntry) {
     for (int i = 0; i < 8; ++i) text += (i == 6 ? line7 : level_line("L", "H", false)) + "\r\n";
     write_raw("原子.dat", text);
     try {
-      原子配列読み込み(dir);
+      read_atom_table(dir);
       ADD_FAILURE() << "a table with an empty symbol loaded: " << line7;
     } catch (const DataFileError& e) {
       const std::string m = e.what();
@@ -82,14 +82,14 @@ TEST_F(DataFolder, EmptySymbolNamesTheFileTheLineTheBlockTheLevelAndTheEntry) {
 }
 
 TEST_F(DataFolder, MissingAtomTableIsReported) {
-  EXPECT_THROW(原子配列読み込み(dir), DataFileError);
+  EXPECT_THROW(read_atom_table(dir), DataFileError);
 }
 
 TEST_F(DataFolder, UnknownSymbolsLoadAsTheyAre) {
   std::string text;
   for (int i = 0; i < 8; ++i) text += level_line("L", "Xe", false) + "\r\n";
   write_raw("原子.dat", text);
-  EXPECT_EQ(原子配列読み込み(dir).pool(1, 0)[3], "Xe");
+  EXPECT_EQ(read_atom_table(dir).pool(1, 0)[3], "Xe");
 }
 
 TEST(FieldReader, ReadsTheSharedSyntax) {

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const bool read = fuzz::read_or_refuse(atom_table_file_name, [&] {
     FieldReader in = FieldReader::from_bytes(atom_table_file_name, bytes);
-    read_atom_table(in);
+    parse_atom_table(in);
   });
   fuzz::put_file(fuzz::data_folder() / atom_table_file_name, bytes);
   fuzz::play_a_little(atom_table_file_name, read);

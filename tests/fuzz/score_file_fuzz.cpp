@@ -11,14 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RankingTable table;
   const bool read = fuzz::read_or_refuse(score_file_name, [&] {
     FieldReader in = FieldReader::from_bytes(score_file_name, bytes);
-    table = read_ranking_table(in);
+    table = parse_ranking(in);
   });
   if (!read) return 0;
   try {
-    書き込み(fuzz::data_folder(), table);
+    write_ranking(fuzz::data_folder(), table);
   } catch (const DataFileError& e) {
     fuzz::finding(std::string("a table read whole that cannot be saved: ") + e.what());
   }
-  fuzz::check(得点読み込み(fuzz::data_folder()) == table, "a ranking that changes on its way back");
+  fuzz::check(read_ranking(fuzz::data_folder()) == table, "a ranking that changes on its way back");
   return 0;
 }

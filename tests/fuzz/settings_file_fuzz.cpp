@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SettingsRecord record;
   const bool read = fuzz::read_or_refuse(settings_file_name, [&] {
     FieldReader in = FieldReader::from_bytes(settings_file_name, bytes);
-    record = read_settings(in);
+    record = parse_settings(in);
   });
   if (read && !record.oldest_layout() && record.version >= 1.6) {
     const std::filesystem::path file = fuzz::data_folder() / "settings-copy.dat";
     write_data_file(file, settings_lines(record));
     FieldReader again = FieldReader::open(file);
-    fuzz::check(read_settings(again) == record, "a settings record that changes on its way back");
+    fuzz::check(parse_settings(again) == record, "a settings record that changes on its way back");
   }
   fuzz::put_file(fuzz::data_folder() / settings_file_name, bytes);
   fuzz::play_a_little(settings_file_name, read);

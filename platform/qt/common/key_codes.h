@@ -1,6 +1,6 @@
 #pragma once
-// Qt key events in the terms of the game's key handler: virtual key codes
-// and the Shift 1 / Ctrl 2 / Alt 4 modifier mask.
+// Qt key events in the terms of the core's key handlers: the virtual key
+// codes and modifier mask of platform/key_codes.h.
 #include <Qt>
 #include <optional>
 

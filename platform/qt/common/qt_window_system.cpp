@@ -57,7 +57,7 @@ QString QtWindowSystem::installed(const std::string& game_path) const {
   return file ? QString::fromStdString(file->string()) : QString();
 }
 
-void QtWindowSystem::play_sound(const std::string& path) { sounds_.play(installed(path)); }
+void QtWindowSystem::play_sound(Sound sound) { sounds_.play(installed(sound_file(sound))); }
 
 bool QtWindowSystem::open_help(const std::string& file) {
   const QString document = installed(help_document_name(file));

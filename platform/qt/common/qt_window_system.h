@@ -19,7 +19,7 @@ class QtWindowSystem : public WindowSystem {
   explicit QtWindowSystem(Installation installation);
   ~QtWindowSystem() override;
   Answer ask(const MessageBox& box) override;
-  void play_sound(const std::string& path) override;
+  void play_sound(Sound sound) override;
   // The help document (HTML) that stands for the file, in the game's own
   // help viewer; false when the installation has none.
   bool open_help(const std::string& file) override;

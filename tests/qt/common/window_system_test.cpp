@@ -96,7 +96,7 @@ class WindowSystemTest : public QObject {
 
   void missing_sound_and_help_files_do_nothing() {
     QtWindowSystem ws(nowhere());
-    ws.play_sound("効果音\\無い音.wav");
+    ws.play_sound(pirukan::Sound::about_closed);
     QVERIFY(!ws.open_help("無いヘルプ.hlp"));
   }
 
