@@ -52,7 +52,7 @@ void write_ranking(const std::filesystem::path& folder, const RankingTable& tabl
       for (const RankingEntry& e : list) {
         // The format has no escape: a quote would end the name early.
         if (e.name.find('"') != std::string::npos)
-          throw DataFileError(save_failure_text(data_dir / score_file_name,
+          throw DataFileError(save_failure_text(folder / score_file_name,
                                                 "名前「" + e.name + "」に「\"」があります"));
         lines.push_back(std::to_string(e.score) + ",\"" + e.name + "\"");
       }
