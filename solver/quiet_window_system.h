@@ -21,7 +21,7 @@ class QuietWindowSystem : public WindowSystem {
   }
   // The text of the last box answered, for a set-up that failed.
   const std::string& last_text() const { return last_text_; }
-  void play_sound(const std::string&) override {}
+  void play_sound(Sound) override {}
   bool open_help(const std::string&) override { return false; }
   bool start_system_information() override { return false; }
   void wait(int) override {}

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     std::vector<Table> tables;
     for (const auto& [name, path] : o->tables) {
       FieldReader in = FieldReader::open(path);
-      tables.push_back({name, read_atom_table(in)});
+      tables.push_back({name, parse_atom_table(in)});
     }
     const std::string text = report(*o, tables);
     if (o->write)

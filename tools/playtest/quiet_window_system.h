@@ -16,7 +16,7 @@ class QuietWindowSystem : public WindowSystem {
     if (box.text == "ゲームオーバー") throw GameOver{};
     return box.default_answer;
   }
-  void play_sound(const std::string&) override {}
+  void play_sound(Sound) override {}
   bool open_help(const std::string&) override { return false; }
   bool start_system_information() override { return false; }
   void wait(int) override {}
