@@ -98,6 +98,9 @@ void ステージエディタ::解けるか確認_click() {
     case StageVerdict::Kind::not_clearable:
       ask({"", "このステージはクリアできません。", Icon::information});
       return;
+    case StageVerdict::Kind::undecided:
+      ask({"", "クリアできるか分かりませんでした。\n" + v.reason, Icon::exclamation});
+      return;
     case StageVerdict::Kind::clearable: break;
   }
   const std::string moves = std::to_string(v.moves);

@@ -3,6 +3,7 @@
 // data folder, then the editor window and the comment window.
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "editor/editor_window.h"
@@ -13,11 +14,14 @@ namespace pirukan::sim {
 
 struct EditorSession {
   // Runs the start-up check: a refusal shows its box and ends the run.
-  EditorSession(const std::filesystem::path& data_dir, unsigned long long seed);
+  // Without a solver program the clearability check is not offered.
+  EditorSession(const std::filesystem::path& data_dir, unsigned long long seed,
+                const std::optional<std::filesystem::path>& solver);
 
   bool ended() const { return ws.ended(); }
 
   HeadlessWindowSystem ws;
+  std::optional<CheckInPlace> check;
   ステージエディタ editor;
 };
 

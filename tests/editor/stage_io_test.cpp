@@ -242,7 +242,7 @@ class Clearability : public ::testing::Test {
 
 TEST_F(Clearability, TheCheckSaysTheFewestMovesAndOffersThemToTheComment) {
   EXPECT_TRUE(f.editor.menu_bar.at("解けるか確認").enabled);
-  solver.verdict = {StageVerdict::Kind::clearable, 3};
+  solver.verdict = {StageVerdict::Kind::clearable, 3, ""};
   f.ws.answers = {Answer::yes};
   ASSERT_TRUE(f.editor.menu_bar.click("解けるか確認"));
   ASSERT_EQ(f.ws.boxes.size(), 1u);
@@ -256,17 +256,21 @@ TEST_F(Clearability, TheCheckSaysTheFewestMovesAndOffersThemToTheComment) {
   EXPECT_EQ(f.ws.boxes.back().text, "最短3手でクリアできます。");
   EXPECT_EQ(f.ws.boxes.back().buttons, Buttons::ok);
 
-  solver.verdict = {StageVerdict::Kind::not_clearable, 0};
+  solver.verdict = {StageVerdict::Kind::not_clearable, 0, ""};
   f.editor.menu_bar.click("解けるか確認");
   EXPECT_EQ(f.ws.boxes.back().text, "このステージはクリアできません。");
+  solver.verdict = {StageVerdict::Kind::undecided, 0, "60秒では調べきれませんでした。"};
+  f.editor.menu_bar.click("解けるか確認");  // neither answer is claimed
+  EXPECT_EQ(f.ws.boxes.back().text, "クリアできるか分かりませんでした。\n60秒では調べきれませんでした。");
+  EXPECT_EQ(f.editor.stage_comment, "最短3手、ヒント：（ここにヒントを書いて下さい。）");
   const auto shown = f.ws.boxes.size();
-  solver.verdict = {StageVerdict::Kind::cancelled, 0};
+  solver.verdict = {StageVerdict::Kind::cancelled, 0, ""};
   f.editor.menu_bar.click("解けるか確認");
   EXPECT_EQ(f.ws.boxes.size(), shown);
 }
 
 TEST_F(Clearability, AStageWithoutSolutionIsSavedOnlyOnYes) {
-  solver.verdict = {StageVerdict::Kind::not_clearable, 0};
+  solver.verdict = {StageVerdict::Kind::not_clearable, 0, ""};
   f.ws.answers = {Answer::yes, Answer::no};
   f.editor.データ書き込み(31);
   EXPECT_EQ(f.ws.boxes.back().text, "このステージはクリアできません。保存しますか？");
@@ -275,9 +279,10 @@ TEST_F(Clearability, AStageWithoutSolutionIsSavedOnlyOnYes) {
   f.editor.データ書き込み(31);
   EXPECT_TRUE(std::filesystem::exists(f.stage_path(31)));
 
-  // A clearable stage, or a search the player cancelled, is saved without a question.
-  for (auto kind : {StageVerdict::Kind::clearable, StageVerdict::Kind::cancelled}) {
-    solver.verdict = {kind, 1};
+  // A clearable stage, an undecided one, or a search the player cancelled,
+  // is saved without a question.
+  for (auto kind : {StageVerdict::Kind::clearable, StageVerdict::Kind::undecided, StageVerdict::Kind::cancelled}) {
+    solver.verdict = {kind, 1, ""};
     f.ws.boxes.clear();
     f.ws.answers = {Answer::yes};
     f.editor.データ書き込み(32);

@@ -105,7 +105,7 @@ TEST(EditorStart, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_EQ(bar.find("保存", 30), nullptr);
   EXPECT_EQ(bar.at("連鎖", 9).caption, "&9連鎖");
   EXPECT_EQ(bar.at("連鎖", 10).caption, "10連鎖");
-  EXPECT_FALSE(bar.at("解けるか確認").enabled);  // no solver wired in
+  EXPECT_FALSE(bar.at("解けるか確認").enabled);  // no solver given
 }
 
 }  // namespace

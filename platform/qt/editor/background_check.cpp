@@ -29,7 +29,7 @@ StageVerdict BackgroundCheck::check(const StageRecord& stage) {
   });
   loop.exec();
   worker.join();
-  if (cancelled) verdict = {StageVerdict::Kind::cancelled, 0};
+  if (cancelled) verdict = {StageVerdict::Kind::cancelled, 0, ""};
   return verdict;
 }
 

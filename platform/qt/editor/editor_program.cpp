@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 
 #include "datafiles/field_reader.h"
 #include "editor/editor_window.h"
+#include "editor/solver_search.h"
 #include "platform/data_folder.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/qt_window_system.h"
+#include "platform/qt/editor/background_check.h"
 #include "platform/qt/editor/editor_view.h"
 
 namespace pirukan::qt {
@@ -16,7 +19,8 @@ int run_editor(QApplication& app, const std::function<void(QWidget&)>& before_wi
   QApplication::setApplicationName(QStringLiteral("pirukan-editor"));
   use_japanese_ui(app);
   const std::string argv0 = app.arguments().value(0).toStdString();
-  QtWindowSystem window_system(Installation::of_running_program(argv0.c_str()));
+  const Installation installation = Installation::of_running_program(argv0.c_str());
+  QtWindowSystem window_system(installation);
   // The game's data folder, by the rule both programs share.
   std::filesystem::path data_dir;
   try {
@@ -25,7 +29,10 @@ int run_editor(QApplication& app, const std::function<void(QWidget&)>& before_wi
     window_system.ask({editor_title, e.what(), Icon::exclamation});
     return 1;
   }
-  ステージエディタ editor(window_system, data_dir);
+  // Without the solver program the check is not offered.
+  std::optional<BackgroundCheck> check;
+  if (const auto solver = find_solver(installation)) check.emplace(solver_search(*solver, data_dir));
+  ステージエディタ editor(window_system, data_dir, check ? &*check : nullptr);
   if (!editor.load()) return 0;  // refused: its box has been shown
 
   EditorView view(editor);

@@ -125,7 +125,7 @@ class EditorWindowTest : public QObject {
 
   void a_quick_check_shows_no_progress_dialog() {
     qt::BackgroundCheck check([](const StageRecord& stage, const std::atomic<bool>&) {
-      return StageVerdict{StageVerdict::Kind::clearable, int(stage.falling_list.size())};
+      return StageVerdict{StageVerdict::Kind::clearable, int(stage.falling_list.size()), ""};
     });
     open(&check);
     click(first_slot);
@@ -143,7 +143,7 @@ class EditorWindowTest : public QObject {
       // Gives up after a while, so a dialog that never shows fails the test.
       for (int i = 0; i < 1000 && !cancelled; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       stopped_by_cancel = bool(cancelled);
-      return StageVerdict{StageVerdict::Kind::not_clearable, 0};
+      return StageVerdict{StageVerdict::Kind::not_clearable, 0, ""};
     });
     open(&check);
     bool dialog_seen = false;

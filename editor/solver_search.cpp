@@ -1,0 +1,96 @@
+#include "editor/solver_search.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <system_error>
+
+#include "datafiles/settings_file.h"
+#include "datafiles/stage_file.h"
+
+namespace pirukan {
+namespace {
+namespace fs = std::filesystem;
+constexpr const char* solver_name = "pirukan-solve";
+
+// A fresh folder that only this search uses, removed with everything in it.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::string pattern = (fs::temp_directory_path() / "pirukan-editor-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    path_ = pattern;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The text of "key":"text" or the digits of "key":number in one line of
+// the solver's JSON; empty when the key is not there.
+std::string json_field(const std::string& json, const std::string& key) {
+  const std::string start = "\"" + key + "\":";
+  std::size_t at = json.find(start);
+  if (at == std::string::npos) return "";
+  at += start.size();
+  if (at < json.size() && json[at] == '"') {
+    const std::size_t end = json.find('"', at + 1);
+    return end == std::string::npos ? "" : json.substr(at + 1, end - at - 1);
+  }
+  return json.substr(at, json.find_first_not_of("0123456789", at) - at);
+}
+
+StageVerdict undecided(std::string reason) { return {StageVerdict::Kind::undecided, 0, std::move(reason)}; }
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+}  // namespace
+
+std::optional<fs::path> find_solver(const Installation& installation) {
+  const auto found = installation.find(solver_name);
+  if (found && ::access(found->c_str(), X_OK) == 0) return found;
+  return std::nullopt;
+}
+
+StageVerdict verdict_of(const ProgramRun& run) {
+  if (run.cancelled) return {};
+  const std::string result = json_field(run.out, "result");
+  if (result == "solved") {
+    const std::string moves = json_field(run.out, "least_moves");
+    int n = 0;
+    if (std::from_chars(moves.data(), moves.data() + moves.size(), n).ec == std::errc() && n > 0)
+      return {StageVerdict::Kind::clearable, n, ""};
+  }
+  if (result == "no solution") return {StageVerdict::Kind::not_clearable, 0, ""};
+  if (result == "time limit") return undecided(std::to_string(solver_seconds) + "秒では調べきれませんでした。");
+  if (result == "memory limit") return undecided("調べる局面が多すぎて調べきれませんでした。");
+  const std::string said = first_line(run.err.empty() ? run.out : run.err);
+  return undecided(std::string(solver_name) + "が答えませんでした（終了コード" + std::to_string(run.exit_status) +
+                   "）。" + (said.empty() ? "" : "\n" + said));
+}
+
+StageSearch solver_search(fs::path solver, fs::path data_dir) {
+  return [solver = std::move(solver), data_dir = std::move(data_dir)](
+             const StageRecord& stage, const std::atomic<bool>& cancelled) -> StageVerdict {
+    try {
+      const PrivateFolder folder;
+      write_stage(folder.path(), first_stage, stage);
+      return verdict_of(run_program(solver,
+                                    {"--data", data_dir.string(), "--settings", (data_dir / settings_file_name).string(),
+                                     "--json", "--limit", std::to_string(solver_seconds),
+                                     stage_file_path(folder.path(), first_stage).string()},
+                                    cancelled));
+    } catch (const std::exception& e) {  // the copy or the process could not be made
+      return undecided(e.what());
+    }
+  };
+}
+
+}  // namespace pirukan
