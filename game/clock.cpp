@@ -26,10 +26,10 @@ void メイン::time_up() {
   for (Timer* t : {&落下タイマー, &Timer2, &Timer3, &カウントタイマー}) t->stop();
   board.set(falling_atom, "");
   ws_.ask({"", "Time UP!!", Icon::information, Buttons::ok, Answer::ok});
-  menu("start").enabled = true;
-  menu("オプション").enabled = true;
+  menus.start->enabled = true;
+  menus.オプション->enabled = true;
   caption = "タイムマッチ";
-  menu("二番目").enabled = true;
+  menus.二番目->enabled = true;
   enable_results();
   優秀();
   見せる();

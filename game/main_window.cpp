@@ -52,10 +52,6 @@ std::vector<Label*> メイン::labels() {
   return all;
 }
 
-MenuItem& メイン::menu(const std::string& name, int index) {
-  return menu_bar.at(name, index);
-}
-
 void メイン::load() {
   last_quota_stage = 30;
   last_molecule_kind = pirukan::last_molecule_kind;
@@ -97,7 +93,7 @@ void メイン::close_request() {
 }
 
 void メイン::色種変更(int scheme) {
-  for (int k = 0; k < colour_scheme_count; ++k) menu("原子の色", k).checked = k == scheme;
+  for (int k = 0; k < colour_scheme_count; ++k) menus.原子の色[k]->checked = k == scheme;
   colour_scheme = std::int16_t(scheme);
   if (scheme >= 0 && scheme < colour_scheme_count) board.atom_colours = colour_schemes[scheme].colours;
   board.recolour_all();

@@ -16,6 +16,7 @@
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
 #include "platform/controls/label.h"
+#include "game/main_menu.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"
 #include "platform/key_codes.h"
@@ -65,7 +66,7 @@ class メイン {
     return {&落下タイマー, &Timer2, &Timer3, &カウントタイマー, &ダイヤの輝き};
   }
   std::vector<Label*> labels();  // every label, the board's included
-  MenuItem& menu(const std::string& name, int index = -1);
+  MainMenu menus;  // bound to menu_bar
 
   // ---- game state ----
   std::array<std::int16_t, 6> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
@@ -166,6 +167,12 @@ class メイン {
   void ランキング初期化();
   void 終了();
   void オプション_click();  // opens the settings dialog
+  // What the options change here, called by the settings dialog's handlers.
+  void allow_quota(bool allowed);  // the menu item ノルマ
+  void show_goal_display(bool shown);
+  void flip_time_display(bool time_match_box);
+  void set_sparkle(bool on);  // the menu item 輝く, the sparkle timer, diamonds back to black
+  bool sparkling() const;
   // The settings file: read at load (throws DataFileError), written at a
   // confirmed quit (throws DataFileError when it cannot be written).
   void 設定データ読み込み();

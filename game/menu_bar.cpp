@@ -1,4 +1,5 @@
 #include "game/main_window.h"
+#include "game/main_menu.h"
 #include "modes/stage_menus.h"
 
 namespace pirukan {
@@ -53,6 +54,18 @@ void メイン::build_menu() {
   help.add(menu_item("about", "バージョン情報(&A)...", "F3")).on_click = [this] { about_click(); };
 
   for (MenuItem* m : {&game, &stages, &colours, &view, &options, &help}) menu_bar.add(std::move(*m));
+  menus.bind(menu_bar);
+}
+
+void MainMenu::bind(MenuItem& bar) {
+  start = &bar.at("start");
+  ノルマ = &bar.at("ノルマ");
+  ステージ変更 = &bar.at("ステージ変更");
+  二番目 = &bar.at("二番目");
+  オプション = &bar.at("オプション");
+  輝く = &bar.at("輝く");
+  for (int k = 0; k < colour_scheme_count; ++k) 原子の色[k] = &bar.at("原子の色", k);
+  for (int n = 1; n < int(stages.size()); ++n) stages[n] = &bar.at(stage_menu_names[n / 10], n);
 }
 
 }  // namespace pirukan

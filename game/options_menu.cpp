@@ -10,4 +10,17 @@ void メイン::オプション_click() {
   settings_.activate();
 }
 
+// What the options change in this window; the dialog's handlers call these.
+void メイン::allow_quota(bool allowed) { menus.ノルマ->enabled = allowed; }
+
+void メイン::show_goal_display(bool shown) { 指令表示.visible = shown; }
+
+void メイン::flip_time_display(bool time_match_box) {
+  // A flip, not a copy of the box: the label follows the box only from the
+  // initial state, where both are off.
+  残り時間表示.visible = !残り時間表示.visible;
+  残り時間表示.text = "残り60秒";
+  caption = time_match_box ? "タイムマッチ" : program_title;
+}
+
 }  // namespace pirukan

@@ -92,7 +92,7 @@ void メイン::見せる() {
 void メイン::enable_results() {
   ランキング& r = ranking();
   r.Command1.enabled = true;
-  r.menu("結果表示").enabled = true;
+  r.結果表示->enabled = true;
 }
 
 void メイン::ランキング表示_click() {

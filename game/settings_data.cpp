@@ -22,7 +22,7 @@ void メイン::設定データ読み込み() {
   for (int n = 1; n <= 39; ++n) stage_menu_item(n).checked = stage_cleared[n];
   if (r.study_mode) s.set(s.勉強モード, *r.study_mode);
   // The command rule has the last word on ノルマ, except in the oldest layout.
-  if (!r.oldest_layout()) menu("ノルマ").enabled = s.指令モード.value == 1;
+  if (!r.oldest_layout()) menus.ノルマ->enabled = s.指令モード.value == 1;
 }
 
 void メイン::設定データ書き込み() {

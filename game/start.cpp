@@ -3,7 +3,7 @@
 namespace pirukan {
 
 void メイン::start() {
-  menu("二番目").enabled = false;
+  menus.二番目->enabled = false;
   if (settings_.タイムアタック.value == 1) {
     time_match = true;
     カウントタイマー.start();
@@ -16,9 +16,9 @@ void メイン::start() {
   set_energy(0);
   atom_pool = atom_table.pool(settings_.F原子.value, 0);
   for (int i = 0; i < label_count; ++i) board.set(i, "");
-  menu("start").enabled = false;
-  menu("ノルマ").enabled = false;
-  menu("オプション").enabled = false;
+  menus.start->enabled = false;
+  menus.ノルマ->enabled = false;
+  menus.オプション->enabled = false;
   for (int piece : {second_next_atom, next_atom, falling_atom}) board.set(piece, draw_from_pool());
   falling_active = true;
   fall_x = 3;

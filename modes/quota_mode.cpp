@@ -8,12 +8,10 @@
 
 namespace pirukan {
 
-MenuItem& メイン::stage_menu_item(int stage) {
-  return menu(stage_menu_names.at(stage / 10), stage);
-}
+MenuItem& メイン::stage_menu_item(int stage) { return *menus.stages.at(stage); }
 
 void メイン::ノルマ_click() {
-  for (const char* item : {"二番目", "start", "ノルマ", "オプション"}) menu(item).enabled = false;
+  for (MenuItem* item : {menus.二番目, menus.start, menus.ノルマ, menus.オプション}) item->enabled = false;
   set_energy(0);
   goal_number = 1;
   falling_active = true;
@@ -23,10 +21,10 @@ void メイン::ノルマ_click() {
   score = 0;
   ランキング& r = ranking();
   r.Command1.enabled = false;
-  r.menu("結果表示").enabled = false;
+  r.結果表示->enabled = false;
   得点表示.visible = false;
   Label2.visible = false;
-  menu("ステージ変更").visible = true;
+  menus.ステージ変更->visible = true;
   ノルマモード関係();
 }
 

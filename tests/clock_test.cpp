@@ -71,10 +71,10 @@ TEST_F(Clock, TimeUpEndsTheGameAndKeepsTheWaitingPieces) {
   EXPECT_EQ(game.board.text(next_atom), diamond);
   EXPECT_EQ(game.board.text(second_next_atom), second);
   EXPECT_EQ(game.caption, "タイムマッチ");
-  EXPECT_TRUE(game.menu("start").enabled);
-  EXPECT_TRUE(game.menu("オプション").enabled);
-  EXPECT_TRUE(game.menu("二番目").enabled);
-  EXPECT_FALSE(game.menu("ノルマ").enabled);  // left as the start set it
+  EXPECT_TRUE(game.menu_bar.at("start").enabled);
+  EXPECT_TRUE(game.menu_bar.at("オプション").enabled);
+  EXPECT_TRUE(game.menu_bar.at("二番目").enabled);
+  EXPECT_FALSE(game.menu_bar.at("ノルマ").enabled);  // left as the start set it
   // The diamond still waiting keeps sparkling.
   EXPECT_TRUE(game.ダイヤの輝き.running());
 }
@@ -118,7 +118,7 @@ TEST_F(Clock, DiamondsSparkleEverywhereAndTurnBlackWhenSwitchedOff) {
   EXPECT_EQ(game.board.Label1[cell_index(2, 1)].colour, hydrogen);
 
   game.menu_bar.click("輝く");
-  EXPECT_FALSE(game.menu("輝く").checked);
+  EXPECT_FALSE(game.menu_bar.at("輝く").checked);
   EXPECT_FALSE(game.ダイヤの輝き.running());
   for (int i : diamonds) EXPECT_EQ(game.board.Label1[i].colour, black) << i;
   game.menu_bar.click("輝く");

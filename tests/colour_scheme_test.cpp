@@ -20,13 +20,13 @@ TEST_F(ColourScheme, ChecksOneItemAndRecoloursEveryLabel) {
   game.menu_bar.click("原子の色", 0);
   EXPECT_EQ(game.board.Label1[cell_index(1, 1)].colour, black);
   for (int k = 0; k < colour_scheme_count; ++k)
-    EXPECT_EQ(game.menu("原子の色", k).checked, k == 0) << k;
+    EXPECT_EQ(game.menu_bar.at("原子の色", k).checked, k == 0) << k;
 }
 
 TEST_F(ColourScheme, SchemeOutOfRangeKeepsColoursAndChecksNothing) {
   game.menu_bar.click("原子の色", 3);
   game.色種変更(9);
-  for (int k = 0; k < colour_scheme_count; ++k) EXPECT_FALSE(game.menu("原子の色", k).checked);
+  for (int k = 0; k < colour_scheme_count; ++k) EXPECT_FALSE(game.menu_bar.at("原子の色", k).checked);
   game.board.set(0, "H");
   EXPECT_EQ(game.board.Label1[0].colour, (Rgb{255, 0, 0}));  // still scheme 3
 }

@@ -21,9 +21,9 @@ TEST_F(Fall, StartDrawsThreePiecesAndShowsTheFallingAtomAtTheTopOfColumnThree) {
   EXPECT_EQ(falling_place().top, 960);
   EXPECT_TRUE(game.落下タイマー.running());
   EXPECT_EQ(game.落下タイマー.interval(), 1000);
-  EXPECT_FALSE(game.menu("start").enabled);
-  EXPECT_FALSE(game.menu("オプション").enabled);
-  EXPECT_FALSE(game.menu("二番目").enabled);
+  EXPECT_FALSE(game.menu_bar.at("start").enabled);
+  EXPECT_FALSE(game.menu_bar.at("オプション").enabled);
+  EXPECT_FALSE(game.menu_bar.at("二番目").enabled);
 }
 
 TEST_F(Fall, FallsAQuarterCellPerTickAndLandsOnTheFloor) {
@@ -147,9 +147,9 @@ TEST_F(Fall, FullColumnThreeEndsTheGameAtTheEndOfTheCycle) {
   EXPECT_EQ(game.board.text(falling_atom), "");
   EXPECT_EQ(game.board.text(next_atom), "");
   EXPECT_FALSE(game.board.text(second_next_atom).empty());
-  EXPECT_TRUE(game.menu("start").enabled);
-  EXPECT_TRUE(game.menu("オプション").enabled);
-  EXPECT_TRUE(game.menu("二番目").enabled);
+  EXPECT_TRUE(game.menu_bar.at("start").enabled);
+  EXPECT_TRUE(game.menu_bar.at("オプション").enabled);
+  EXPECT_TRUE(game.menu_bar.at("二番目").enabled);
 }
 
 TEST_F(Fall, FullColumnElsewhereDoesNotEndTheGame) {
@@ -170,7 +170,7 @@ TEST_F(Fall, QuotaMenuAfterGameOverFollowsItsRule) {
     settings.発生_selected = c.set;
     settings.タイムアタック.value = c.time_match;
     game.ゲームオーバー();
-    EXPECT_EQ(game.menu("ノルマ").enabled, c.enabled) << c.fluorine << c.set << c.time_match;
+    EXPECT_EQ(game.menu_bar.at("ノルマ").enabled, c.enabled) << c.fluorine << c.set << c.time_match;
   }
 }
 

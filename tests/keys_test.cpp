@@ -143,7 +143,7 @@ TEST_F(Keys, QGivesUpOnlyWhileTheAtomFalls) {
   ASSERT_EQ(ws.boxes.size(), 1u);
   EXPECT_EQ(ws.boxes[0].text, "ゲームオーバー");
   EXPECT_FALSE(game.falling_active);
-  EXPECT_TRUE(game.menu("start").enabled);
+  EXPECT_TRUE(game.menu_bar.at("start").enabled);
   game.key_down(vk::q, 0);
   EXPECT_EQ(ws.boxes.size(), 1u);
 }

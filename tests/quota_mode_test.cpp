@@ -64,8 +64,8 @@ TEST_F(QuotaMode, StartingSetsUpStageOneAndAnnouncesIt) {
   EXPECT_TRUE(game.落下タイマー.running());
   EXPECT_TRUE(game.falling_active);
   EXPECT_FALSE(game.得点表示.visible);
-  EXPECT_TRUE(game.menu("ステージ変更").visible);
-  for (const char* m : {"start", "ノルマ", "オプション", "二番目"}) EXPECT_FALSE(game.menu(m).enabled) << m;
+  EXPECT_TRUE(game.menu_bar.at("ステージ変更").visible);
+  for (const char* m : {"start", "ノルマ", "オプション", "二番目"}) EXPECT_FALSE(game.menu_bar.at(m).enabled) << m;
   EXPECT_FALSE(game.ranking().Command1.enabled);
 }
 
@@ -182,7 +182,7 @@ TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
                                                  "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C",
                                                  "準備ができたらOKを押して下さい。"}));
     EXPECT_TRUE(game.stage_cleared[5]);
-    EXPECT_TRUE(game.menu("変更あ", 5).checked);
+    EXPECT_TRUE(game.menu_bar.at("変更あ", 5).checked);
     EXPECT_EQ(game.goal_number, 6);
     EXPECT_FALSE(game.goal_armed);
     EXPECT_EQ(game.指令表示.text, "面6：二酸化炭素を発生させるべし。");
@@ -209,7 +209,7 @@ TEST_F(QuotaMode, AResolutionThatEndsTheGameMeetsNoChainGoal) {
   settle();
   EXPECT_EQ(texts(), (std::vector<std::string>{"ゲームオーバー"}));
   EXPECT_FALSE(game.stage_cleared[1]);
-  EXPECT_FALSE(game.menu("ステージ変更").visible);
+  EXPECT_FALSE(game.menu_bar.at("ステージ変更").visible);
   EXPECT_FALSE(game.落下タイマー.running());
 }
 
@@ -225,10 +225,10 @@ TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！", "おめでとうございます。",
                                                "全てクリアしました。", "ゲームオーバー"}));
   EXPECT_TRUE(game.stage_cleared[0]);
-  EXPECT_TRUE(game.menu("変更え", 30).checked);
+  EXPECT_TRUE(game.menu_bar.at("変更え", 30).checked);
   EXPECT_FALSE(game.falling_active);
   EXPECT_FALSE(game.Timer2.running() || game.Timer3.running() || game.落下タイマー.running());
-  EXPECT_TRUE(game.menu("ノルマ").enabled);
+  EXPECT_TRUE(game.menu_bar.at("ノルマ").enabled);
 
   // Once per settings file: the next clear of 30 leads on to stage 1.
   game.ノルマ_click();
@@ -258,7 +258,7 @@ TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGameNotTheProgram) {
   EXPECT_EQ(t[2], "ゲームオーバー");
   EXPECT_FALSE(ws.ended);
   EXPECT_TRUE(game.stage_cleared[1]);
-  EXPECT_TRUE(game.menu("start").enabled);
+  EXPECT_TRUE(game.menu_bar.at("start").enabled);
   EXPECT_FALSE(game.落下タイマー.running());
 }
 

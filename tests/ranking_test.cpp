@@ -261,22 +261,22 @@ TEST_F(GameTest, EndOfGameFillsTheResultsAndClearsTheStatistics) {
 }
 
 TEST_F(GameTest, RankingWindowMenuAndItsWayToTheResults) {
-  game.menu("ランキング表示").on_click();
+  game.menu_bar.at("ランキング表示").on_click();
   ランキング* r = game.ranking_window();
   ASSERT_TRUE(r);
   // No game yet: no results to show.
   EXPECT_FALSE(r->Command1.enabled);
-  EXPECT_FALSE(r->menu("結果表示").enabled);
-  EXPECT_TRUE(r->menu("ランキング", 0).checked);
+  EXPECT_FALSE(r->menu_bar.at("結果表示").enabled);
+  EXPECT_TRUE(r->menu_bar.at("ランキング", 0).checked);
 
   game.ranking_table.list(0, 2) = scores({7, 6, 5, 4, 3});
   r->menu_bar.click("ランキング", 2);
   EXPECT_EQ(r->消え方.text, "中学生用");
   EXPECT_EQ(r->点[4].text, "3");
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(r->menu("ランキング", k).checked, k == 2);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(r->menu_bar.at("ランキング", k).checked, k == 2);
   r->消え方.text = "other";
   r->activate();
-  for (int k = 0; k < 5; ++k) EXPECT_FALSE(r->menu("ランキング", k).checked);
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(r->menu_bar.at("ランキング", k).checked);
 
   ws.answers = {Answer::yes};
   r->menu_bar.click("初期化");
@@ -291,7 +291,7 @@ TEST_F(GameTest, RankingWindowMenuAndItsWayToTheResults) {
   EXPECT_FALSE(game.ranking_window());
   EXPECT_TRUE(game.enabled);
   const unsigned builds = game.ranking_builds();
-  game.menu("ランキング表示").on_click();
+  game.menu_bar.at("ランキング表示").on_click();
   EXPECT_EQ(game.ranking_builds(), builds + 1);
   EXPECT_FALSE(game.ranking().Command1.enabled);
 
@@ -299,10 +299,10 @@ TEST_F(GameTest, RankingWindowMenuAndItsWayToTheResults) {
   r = game.ranking_window();
   r->close_request();
   game.board.set(second_next_atom, "H");
-  game.menu("ランキング表示").on_click();
+  game.menu_bar.at("ランキング表示").on_click();
   r = game.ranking_window();
   EXPECT_TRUE(r->Command1.enabled);
-  EXPECT_TRUE(r->menu("結果表示").enabled);
+  EXPECT_TRUE(r->menu_bar.at("結果表示").enabled);
   EXPECT_EQ(game.score, 0);
 
   r->Command1.click();

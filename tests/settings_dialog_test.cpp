@@ -26,7 +26,7 @@ class SettingsDialog : public GameTest {
       if (settings.Check1[k].value == 1) s.insert(k);
     return s;
   }
-  bool quota_item() { return game.menu("ノルマ").enabled; }
+  bool quota_item() { return game.menu_bar.at("ノルマ").enabled; }
   void click(CheckBox& box) { settings.set(box, 1 - box.value); }
 };
 
@@ -177,7 +177,7 @@ TEST_F(SettingsDialog, SparkleBoxAndMenuItemShareOneState) {
   game.board.set(cell_index(1, 1), "◇");
   game.board.Label1[cell_index(1, 1)].colour = {1, 2, 3};
   click(settings.ダイヤモンド);
-  EXPECT_FALSE(game.menu("輝く").checked);
+  EXPECT_FALSE(game.menu_bar.at("輝く").checked);
   EXPECT_FALSE(game.ダイヤの輝き.running());
   EXPECT_EQ(game.board.Label1[cell_index(1, 1)].colour, black);
 

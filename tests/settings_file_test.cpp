@@ -86,21 +86,21 @@ TEST(SettingsFile, ThreeLayoutsReadToTheSameDialog) {
   for (GameRun* r : {&oldest, &v15, &v16}) {
     EXPECT_EQ(dialog_state(r->settings), dialog_state(v16.settings));
     EXPECT_EQ(r->game.colour_scheme, 2);
-    EXPECT_TRUE(r->game.menu("原子の色", 2).checked);
+    EXPECT_TRUE(r->game.menu_bar.at("原子の色", 2).checked);
     EXPECT_EQ(r->game.caption, "タイムマッチ");
     EXPECT_TRUE(r->game.残り時間表示.visible);
     EXPECT_TRUE(r->game.指令表示.visible);
-    EXPECT_FALSE(r->game.menu("輝く").checked);
+    EXPECT_FALSE(r->game.menu_bar.at("輝く").checked);
     EXPECT_FALSE(r->game.ダイヤの輝き.running());
-    EXPECT_TRUE(r->game.menu("変更あ", 3).checked);
-    EXPECT_FALSE(r->game.menu("変更あ", 4).checked);
+    EXPECT_TRUE(r->game.menu_bar.at("変更あ", 3).checked);
+    EXPECT_FALSE(r->game.menu_bar.at("変更あ", 4).checked);
   }
   EXPECT_EQ(v16.settings.Check1[3].value, 0);
   EXPECT_EQ(v16.settings.Check1[21].caption, "フッ化酸素");
   // The newer layouts end with the command rule: ノルマ follows 指令モード.
-  EXPECT_FALSE(oldest.game.menu("ノルマ").enabled);
-  EXPECT_TRUE(v15.game.menu("ノルマ").enabled);
-  EXPECT_TRUE(v16.game.menu("ノルマ").enabled);
+  EXPECT_FALSE(oldest.game.menu_bar.at("ノルマ").enabled);
+  EXPECT_TRUE(v15.game.menu_bar.at("ノルマ").enabled);
+  EXPECT_TRUE(v16.game.menu_bar.at("ノルマ").enabled);
 }
 
 TEST(SettingsFile, OlderCustomListKeepsTheLaterKindsAndIsWrittenAsTheNewest) {
@@ -134,7 +134,7 @@ TEST(SettingsFile, ShippedFileIsTheDialogsInitialState) {
   設定 initial;
   EXPECT_EQ(dialog_state(r.settings), dialog_state(initial));
   // The command rule ran last, so quota mode waits for a change of options.
-  EXPECT_FALSE(r.game.menu("ノルマ").enabled);
+  EXPECT_FALSE(r.game.menu_bar.at("ノルマ").enabled);
 
   testing::DataFolderCopy shipped;
   std::ifstream in(shipped.path() / "設定.dat", std::ios::binary);
@@ -152,13 +152,13 @@ TEST(SettingsFile, OldestLayoutSwitchesTheKanjiOff) {
   EXPECT_EQ(r.settings.フッ素.value, 0);
   EXPECT_EQ(r.settings.Check1[37].caption, "フッ素");
   // No command rule at the end: the set's own rule stands.
-  EXPECT_TRUE(r.game.menu("ノルマ").enabled);
+  EXPECT_TRUE(r.game.menu_bar.at("ノルマ").enabled);
 }
 
 TEST(SettingsFile, ColourSchemeOutOfRangeKeepsTheColoursAndChecksNoItem) {
   GameRun r(lines({"1.6", "7,1,0,0,1,0,1"}) + stages(0) + "0\r\n");
   EXPECT_EQ(r.game.colour_scheme, 7);
-  for (int k = 0; k < 6; ++k) EXPECT_FALSE(r.game.menu("原子の色", k).checked) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_FALSE(r.game.menu_bar.at("原子の色", k).checked) << k;
   EXPECT_EQ(r.game.board.atom_colours[1], (Rgb{255, 255, 255}));  // scheme 0, as created
   r.quit();
   EXPECT_EQ(r.file().substr(0, 7), "1.6\r\n7,");

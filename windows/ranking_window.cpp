@@ -46,10 +46,8 @@ const Font mincho{"ＪＳ明朝", 15.75};
   }
   menu_bar.add(std::move(command));
   menu_bar.add(std::move(others));
-}
-
-MenuItem& ランキング::menu(const std::string& name, int index) {
-  return menu_bar.at(name, index);
+  結果表示 = &menu_bar.at("結果表示");
+  for (int k = 0; k < 5; ++k) categories[k] = &menu_bar.at("ランキング", k);
 }
 
 std::vector<Label*> ランキング::labels() {
@@ -60,7 +58,7 @@ std::vector<Label*> ランキング::labels() {
 }
 
 void ランキング::check_category(int k) {
-  for (int i = 0; i < 5; ++i) menu("ランキング", i).checked = i == k;
+  for (int i = 0; i < 5; ++i) categories[i]->checked = i == k;
 }
 
 void ランキング::activate() {

@@ -29,7 +29,10 @@ class ランキング {
   std::array<Label, 5> Label3, 名前, 点;
   CommandButton Command1, Command2;
   MenuItem menu_bar;
-  MenuItem& menu(const std::string& name, int index = -1);
+  // Bound once the menu is built: the item the game enables, the category
+  // items that carry the check mark.
+  MenuItem* 結果表示 = nullptr;
+  std::array<MenuItem*, 5> categories{};
   std::vector<Label*> labels();
 
   // ---- events ----

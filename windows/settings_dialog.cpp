@@ -122,7 +122,7 @@ void 設定::click_option(int k) {
 
 void 設定::発生_click(int k) {
   発生_tag = std::to_string(k);
-  main().menu("ノルマ").enabled = F原子.value == 1 && 発生_selected == 0;
+  main().allow_quota(F原子.value == 1 && 発生_selected == 0);
   Check1[kind::クロラミン類].caption = k == 1 ? "塩化窒素" : "クロラミン類";
   if (k == 4) return;  // カスタム keeps the boxes as they are
   applying_preset = true;
@@ -142,19 +142,13 @@ void 設定::F原子_click() {
 }
 
 void 設定::タイムアタック_click() {
-  メイン& m = main();
-  // A flip, not a copy of the box: the label follows the box only from the
-  // initial state, where both are off.
-  m.残り時間表示.visible = !m.残り時間表示.visible;
-  m.残り時間表示.text = "残り60秒";
-  m.caption = タイムアタック.value == 1 ? "タイムマッチ" : program_title;
+  main().flip_time_display(タイムアタック.value == 1);
   apply_quota_menu_rule();
 }
 
 void 設定::指令モード_click() {
-  メイン& m = main();
-  m.指令表示.visible = 指令モード.value == 1;
-  m.menu("ノルマ").enabled = 指令モード.value == 1;
+  main().show_goal_display(指令モード.value == 1);
+  main().allow_quota(指令モード.value == 1);
 }
 
 void 設定::フッ素_click() {
@@ -165,19 +159,14 @@ void 設定::フッ素_click() {
 }
 
 void 設定::ダイヤモンド_click() {
-  メイン& m = main();
-  MenuItem& shine = m.menu("輝く");
-  shine.checked = ダイヤモンド.value == 1;
-  m.ダイヤの輝き.set_running(shine.checked);
-  for (Label& l : m.board.Label1)
-    if (l.text == diamond) l.colour = black;
+  main().set_sparkle(ダイヤモンド.value == 1);
 }
 
-void 設定::apply_quota_menu_rule() { main().menu("ノルマ").enabled = quota_menu_rule(); }
+void 設定::apply_quota_menu_rule() { main().allow_quota(quota_menu_rule()); }
 
 void 設定::activate() {
   // The menu item 輝く switches the same state while the dialog is away.
-  set(ダイヤモンド, main().menu("輝く").checked ? 1 : 0);
+  set(ダイヤモンド, main().sparkling() ? 1 : 0);
 }
 
 void 設定::close() {

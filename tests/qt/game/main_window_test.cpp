@@ -175,7 +175,7 @@ class MainWindowTest : public QObject {
     // the action toggles itself on every trigger.
     QTest::keyClick(&view(), Qt::Key_F6, Qt::ShiftModifier);
     QVERIFY(last->isChecked());
-    QVERIFY(game().menu("原子の色", 5).checked);
+    QVERIFY(game().menu_bar.at("原子の色", 5).checked);
   }
 
   void sparkle_timer_sleeps_without_diamonds() {

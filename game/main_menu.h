@@ -1,0 +1,25 @@
+#pragma once
+// The items of the main window's menu that the rules enable, check or show,
+// bound once after the menu is built, so that no rule looks one up by name.
+#include <array>
+
+#include "board/colours.h"
+#include "platform/controls/menu.h"
+
+namespace pirukan {
+
+struct MainMenu {
+  MenuItem* start = nullptr;
+  MenuItem* ノルマ = nullptr;
+  MenuItem* ステージ変更 = nullptr;  // the stage submenus, shown during quota mode
+  MenuItem* 二番目 = nullptr;        // the view menu
+  MenuItem* オプション = nullptr;
+  MenuItem* 輝く = nullptr;
+  std::array<MenuItem*, colour_scheme_count> 原子の色{};
+  std::array<MenuItem*, 40> stages{};  // [1..39]
+
+  // Takes the items from a finished menu bar; it must not change shape after.
+  void bind(MenuItem& bar);
+};
+
+}  // namespace pirukan
