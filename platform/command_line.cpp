@@ -25,7 +25,11 @@ CommandLine read_command_line(int argc, char** argv) {
       line.data = std::filesystem::path(a.substr(data_with_value.size()));
     } else if (a.starts_with("--")) {
       line.refusal = "unrecognized option '" + std::string(a) + "'";
-    } else if (!a.starts_with("-")) {
+    } else if (a.starts_with("-")) {
+      // The window system's own option, with its value if one follows
+      // (-platform offscreen); the programs take no other arguments.
+      if (i + 1 < argc && *argv[i + 1] != '-') ++i;
+    } else {
       line.refusal = "unexpected argument '" + std::string(a) + "'";
     }
   }

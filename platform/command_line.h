@@ -2,7 +2,8 @@
 // The command line of the window programs, read before any window exists so
 // that --help and --version answer without a display:
 //   PROGRAM [--data DIR] [--help] [--version]
-// Options with one dash are left to the window system (Qt's -platform, ...).
+// Options with one dash, and the value after one, are left to the window
+// system (Qt's -platform offscreen, ...).
 #include <filesystem>
 #include <iosfwd>
 #include <optional>

@@ -8,5 +8,5 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  return pirukan::qt::run_editor(app, [](QWidget& window) { pirukan::bench::exit_after_first_paint(window); });
+  return pirukan::qt::run_editor(app, std::nullopt, [](QWidget& window) { pirukan::bench::exit_after_first_paint(window); });
 }

@@ -15,7 +15,8 @@
 
 namespace pirukan::qt {
 
-int run_editor(QApplication& app, const std::function<void(QWidget&)>& before_window_shows) {
+int run_editor(QApplication& app, const std::optional<std::filesystem::path>& data,
+               const std::function<void(QWidget&)>& before_window_shows) {
   QApplication::setApplicationName(QStringLiteral("pirukan-editor"));
   use_japanese_ui(app);
   const std::string argv0 = app.arguments().value(0).toStdString();
@@ -24,7 +25,7 @@ int run_editor(QApplication& app, const std::function<void(QWidget&)>& before_wi
   // The game's data folder, by the rule both programs share.
   std::filesystem::path data_dir;
   try {
-    data_dir = data_folder(argv0.c_str());
+    data_dir = data ? *data : data_folder(argv0.c_str());
   } catch (const DataFileError& e) {
     window_system.ask({editor_title, e.what(), Icon::exclamation});
     return 1;
