@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-aoyagi-kouzan-t fonts-motoya-l-maruberi
-  xvfb xauth imagemagick python3 time
+  xvfb xauth xdotool imagemagick python3 time
   desktop-file-utils appstream dpkg-dev file
 )
 if [[ ${1:-} == sanitizers ]]; then packages+=(clang libclang-rt-dev); fi
