@@ -97,4 +97,14 @@ void refresh_own_data_folder(const fs::path& installed, const fs::path& own, con
   if (after != before) write_record(record, after);
 }
 
+void record_as_installed(const fs::path& own, const fs::path& record) {
+  Record r;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(own, ec))
+    if (entry.is_regular_file())
+      if (const std::optional<std::string> bytes = read_bytes(entry.path()))
+        r[entry.path().filename()] = checksum(*bytes);
+  write_record(record, r);
+}
+
 }  // namespace pirukan

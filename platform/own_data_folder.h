@@ -20,4 +20,10 @@ namespace pirukan {
 void refresh_own_data_folder(const std::filesystem::path& installed, const std::filesystem::path& own,
                              const std::filesystem::path& record);
 
+// Takes the files of `own` as they are now for what was last installed into
+// it, for a copy made without a record (the build folder's, from before
+// builds kept one): its atom table and course stages then follow the next
+// refresh. Throws DataFileError when the record cannot be written.
+void record_as_installed(const std::filesystem::path& own, const std::filesystem::path& record);
+
 }  // namespace pirukan

@@ -95,6 +95,23 @@ TEST_F(OwnDataFolder, WithoutARecordADifferentFileCountsAsThePlayers) {
   EXPECT_EQ(text_of(own / "30.dat"), "v1 30.dat");
 }
 
+TEST_F(OwnDataFolder, ACopyTakenAsInstalledFollowsInItsInstallationFiles) {
+  // A copy made without a record: a stale atom table and course stage,
+  // options the player saved, a stage of their own.
+  refresh();
+  fs::remove(record);
+  put(own / "原子.dat", "stale");
+  put(own / "30.dat", "stale");
+  put(own / "設定.dat", "played");
+  put(own / "31.dat", "my stage");
+  record_as_installed(own, record);
+  refresh();
+  EXPECT_EQ(text_of(own / "原子.dat"), "v1 原子.dat");
+  EXPECT_EQ(text_of(own / "30.dat"), "v1 30.dat");
+  EXPECT_EQ(text_of(own / "設定.dat"), "played");
+  EXPECT_EQ(text_of(own / "31.dat"), "my stage");
+}
+
 TEST_F(OwnDataFolder, FailuresNameTheFolder) {
   const auto message_of = [&](const fs::path& from, const fs::path& to) -> std::string {
     try {
