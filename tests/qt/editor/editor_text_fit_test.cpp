@@ -102,7 +102,7 @@ class EditorTextFitTest : public QObject {
     // The new stage's comment shows whole; any longer one scrolls, but
     // stays inside the box's height, with the tallest and deepest marks.
     QLineEdit& box = view_->comment_box();
-    const std::string longer = "最短20手、ヒント：「Ｗ」ｇｊｑｙ｜｛｝ＱÅ〆々。水素どうしをくっつけずに窒素を囲もう。";
+    const std::string longer = "最短20手、ヒント：「Ｗ」ｇｊｑｙ｜｛｝ＱÅ〆々。水素どうしをくっつけずに窒素を囲もう。";
     for (const std::string& text : {std::string(new_stage_comment), longer}) {
       QVERIFY(f_->editor.comment_window.set_text(text));
       view_->sync();
