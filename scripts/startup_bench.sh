@@ -16,9 +16,10 @@ build=${PIRUKAN_BUILD_DIR:-$root/build}
 runs=${1:-11}
 idle_seconds=${2:-10}
 which=${3:-game}
+# The baseline window gets the measured window's client size (pixels at 96 dpi).
 case $which in
-  game) program=pirukan_startup shipped=Pirukan ;;
-  editor) program=pirukan_editor_startup shipped=pirukan-editor ;;
+  game) program=pirukan_startup shipped=Pirukan baseline_size="492 491" ;;
+  editor) program=pirukan_editor_startup shipped=pirukan-editor baseline_size="492 465" ;;
   *) echo "usage: $0 [runs] [idle seconds] [game|editor]" >&2; exit 2 ;;
 esac
 
@@ -47,8 +48,9 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 # One start: the program prints "first paint <ms> ms" and quits at once.
 measure() {
-  local program=$1
-  PIRUKAN_EXIT_AFTER_FIRST_PAINT=$(date +%s%N) /usr/bin/time -v -o "$tmp/time" "./$program" \
+  local program=$1 args=()
+  [[ $program == qt_baseline ]] && read -ra args <<<"$baseline_size"
+  PIRUKAN_EXIT_AFTER_FIRST_PAINT=$(date +%s%N) /usr/bin/time -v -o "$tmp/time" "./$program" "${args[@]}" \
     | awk '/first paint/ {print $3}' >>"$tmp/$program.paint"
   awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time" >>"$tmp/$program.rss"
 }

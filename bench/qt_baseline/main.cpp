@@ -1,5 +1,7 @@
 // The baseline of the start-up benchmark: the least a Qt Widgets program
 // showing a window like the game's does, with none of the game in it.
+// qt_baseline [WIDTH HEIGHT]: the client area's size in pixels, the game's
+// by default (the editor's benchmark gives its own).
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -12,7 +14,9 @@ int main(int argc, char* argv[]) {
   QMainWindow window;
   window.menuBar()->addMenu(QStringLiteral("Menu"));
   auto* client = new QWidget(&window);
-  client->setFixedSize(492, 491);  // the game's 7380 x 7365 twips at 96 dpi
+  const QStringList args = QApplication::arguments();
+  // The game's 7380 x 7365 twips at 96 dpi unless given.
+  client->setFixedSize(args.size() == 3 ? QSize(args[1].toInt(), args[2].toInt()) : QSize(492, 491));
   client->setAutoFillBackground(true);
   for (int i = 0; i < 60; ++i) {
     auto* label = new QLabel(QString::number(i), client);
