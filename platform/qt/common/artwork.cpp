@@ -104,11 +104,16 @@ void BeakerPicture::paintEvent(QPaintEvent*) {
   draw_beaker(p);
 }
 
-QIcon program_icon() {
-  // The sizes desktops ask for, at scale factors 1 to 2.
+namespace {
+QIcon icon_of_sizes(std::initializer_list<int> sizes) {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) icon.addPixmap(icon_at(size));
+  for (int size : sizes) icon.addPixmap(icon_at(size));
   return icon;
 }
+}  // namespace
+
+// The sizes desktops ask for, at scale factors 1 to 2.
+QIcon program_icon() { return icon_of_sizes({16, 24, 32, 48, 64, 96, 128, 256}); }
+QIcon window_icon() { return icon_of_sizes({16, 24, 32, 48, 64, 96}); }
 
 }  // namespace pirukan::qt

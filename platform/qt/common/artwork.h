@@ -16,7 +16,11 @@ class BeakerPicture : public QWidget {
   void paintEvent(QPaintEvent*) override;
 };
 
-// The window icon: a flask with a few atoms in it.
+// The program icon, a flask with a few atoms in it, at every size it is
+// drawn at (for the desktop's icon theme).
 QIcon program_icon();
+// The same at the sizes title bars and task bars show, for a window: every
+// size of a window icon goes to the display server as the window opens.
+QIcon window_icon();
 
 }  // namespace pirukan::qt

@@ -90,7 +90,7 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromStdString(editor.caption));
-  setWindowIcon(program_icon());
+  setWindowIcon(window_icon());
   const int dpi = logicalDpiX();
 
   auto* client = new QWidget(this);
@@ -111,14 +111,19 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
     run([&] { editor_.menu_bar.click(item.name, item.index); });
   });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  comment_ = std::make_unique<CommentView>(*this, editor.comment_window);
   sync();
 }
 
 EditorView::~EditorView() = default;
 
-QWidget& EditorView::comment_window() { return *comment_; }
-QLineEdit& EditorView::comment_box() { return comment_->box(); }
+// Made when it first opens: the editor window shows sooner without it.
+CommentView& EditorView::comment_view() {
+  if (!comment_) comment_ = std::make_unique<CommentView>(*this, editor_.comment_window);
+  return *comment_;
+}
+
+QWidget& EditorView::comment_window() { return comment_view(); }
+QLineEdit& EditorView::comment_box() { return comment_view().box(); }
 
 void EditorView::show_centred() {
   adjustSize();
@@ -131,7 +136,7 @@ void EditorView::sync() {
   for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i].apply(editor_.Label1[i]);
   menus_->sync();
   if (isEnabled() != editor_.enabled) setEnabled(editor_.enabled);
-  comment_->sync();
+  if (comment_ || editor_.comment_window.visible) comment_view().sync();
 }
 
 void EditorView::keyPressEvent(QKeyEvent* e) {

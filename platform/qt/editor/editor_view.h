@@ -42,6 +42,8 @@ class EditorView : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  CommentView& comment_view();
+
   ステージエディタ& editor_;
   std::vector<LabelView> labels_;
   std::unique_ptr<MenuBinding> menus_;

@@ -19,7 +19,7 @@ MainView::MainView(メイン& game)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(program_icon());
+  setWindowIcon(window_icon());
   const int dpi = logicalDpiX();
 
   auto* client = new QWidget(this);
