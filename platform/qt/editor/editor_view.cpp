@@ -58,7 +58,12 @@ class CommentView : public QWidget {
 
   void sync() {
     const QString text = QString::fromStdString(model_.Text1.text);
-    if (box_->text() != text) box_->setText(text);
+    if (box_->text() != text) {
+      box_->setText(text);
+      // A long hint shows from its start, where the fewest moves are
+      // written, not scrolled to its end.
+      box_->setCursorPosition(0);
+    }
     if (model_.visible && !isVisible()) {
       adjustSize();
       move_to_screen_centre(*this);

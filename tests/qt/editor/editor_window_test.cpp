@@ -97,6 +97,7 @@ class EditorWindowTest : public QObject {
     QCOMPARE(comment.windowTitle(), QString("コメント編集"));
     QLineEdit& box = view().comment_box();
     QCOMPARE(box.text().toStdString(), std::string(new_stage_comment));
+    QCOMPARE(box.cursorPosition(), 0);  // its start shows, where the fewest moves go
 
     box.selectAll();
     QTest::keyClicks(&box, "H2O\"!");
