@@ -1,19 +1,23 @@
 #pragma once
 // The window system without windows: message boxes take queued answers,
-// sounds and help requests are recorded for the next dump.
+// sounds and help requests are recorded for the next dump. Scripts run on a
+// desktop without a system-information program, and the quit sound's wait
+// passes at once: the game sleeps there, so no tick comes meanwhile, and
+// virtual time does not move, as the program ends right after the only wait
+// it makes.
 #include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/quiet_window_system.h"
 
 namespace pirukan::sim {
 
-class HeadlessWindowSystem : public WindowSystem {
+class HeadlessWindowSystem : public QuietWindowSystem {
  public:
-  explicit HeadlessWindowSystem(unsigned long long seed) : seed_(seed) {}
+  using QuietWindowSystem::QuietWindowSystem;
 
   struct ShownBox {
     std::string title;  // as the player sees it
@@ -37,16 +41,9 @@ class HeadlessWindowSystem : public WindowSystem {
   Answer ask(const MessageBox& box) override;
   void play_sound(Sound sound) override { sounds_.push_back(sound_file(sound)); }
   bool open_help(const std::string& file) override;
-  // Scripts run on a desktop without a system-information program.
-  bool start_system_information() override { return false; }
-  // The game sleeps here, so no tick comes meanwhile; virtual time does not
-  // move, as the program ends right after the only wait it makes.
-  void wait(int) override {}
   void end_program() override { ended_ = true; }
-  unsigned long long random_seed() override { return seed_; }
 
  private:
-  unsigned long long seed_;
   std::deque<Answer> answers_;
   std::vector<ShownBox> boxes_;
   std::vector<std::string> sounds_;

@@ -8,7 +8,7 @@
 
 #include "game/main_window.h"
 #include "game/snapshot.h"
-#include "quiet_window_system.h"
+#include "stage_window_system.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::solve {
@@ -65,7 +65,7 @@ class StagePlay {
 
  private:
   StageFolder folder_;
-  QuietWindowSystem ws_;
+  StageWindowSystem ws_;
   設定 settings_;
   メイン main_;
   GameSnapshot start_;

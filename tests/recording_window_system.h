@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam.h"
+#include "platform/quiet_window_system.h"
 
 namespace pirukan::testing {
 
-class RecordingWindowSystem : public WindowSystem {
+class RecordingWindowSystem : public QuietWindowSystem {
  public:
+  RecordingWindowSystem() : QuietWindowSystem(12345) {}
+
   std::vector<MessageBox> boxes;
   std::vector<std::string> sounds;
   std::deque<Answer> answers;
@@ -24,16 +26,13 @@ class RecordingWindowSystem : public WindowSystem {
     return a;
   }
   void play_sound(Sound sound) override { sounds.push_back(sound_file(sound)); }
-  bool open_help(const std::string&) override { return false; }
   bool system_information = false;  // whether the desktop has the program
   int system_information_starts = 0;
   bool start_system_information() override {
     if (system_information) ++system_information_starts;
     return system_information;
   }
-  void wait(int) override {}
   void end_program() override { ended = true; }
-  unsigned long long random_seed() override { return 12345; }
 };
 
 }  // namespace pirukan::testing

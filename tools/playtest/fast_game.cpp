@@ -59,50 +59,10 @@ void FastGame::resolve() {
   }
 }
 
-Snapshot FastGame::save() {
-  const メイン& m = main_;
-  Snapshot s{m.board, m.next_free_row, m.fall_x, m.fall_y, m.fall_step, m.falling_active,
-             m.atom_pool, m.chain_count, m.molecule_found, m.vanish_list, m.vanish_target,
-             m.vanish_registered, m.animation_tick, m.board_clears, m.pending_bonus, m.score,
-             m.energy, m.max_chain, m.molecule_counts, m.fall_suppression, m.goal_armed,
-             m.molecule_subname, {}, main_.game_random()};
-  const std::array<const Timer*, 3> timers{&m.落下タイマー, &m.Timer2, &m.Timer3};
-  for (std::size_t i = 0; i < timers.size(); ++i)
-    s.timers[i] = {timers[i]->running(), timers[i]->interval()};
-  s.pieces = pieces_;
-  return s;
-}
+Snapshot FastGame::save() { return {take_snapshot(main_), pieces_}; }
 
 void FastGame::restore(const Snapshot& s) {
-  メイン& m = main_;
-  m.board = s.board;
-  m.next_free_row = s.next_free_row;
-  m.fall_x = s.fall_x;
-  m.fall_y = s.fall_y;
-  m.fall_step = s.fall_step;
-  m.falling_active = s.falling_active;
-  m.atom_pool = s.atom_pool;
-  m.chain_count = s.chain_count;
-  m.molecule_found = s.molecule_found;
-  m.vanish_list = s.vanish_list;
-  m.vanish_target = s.vanish_target;
-  m.vanish_registered = s.vanish_registered;
-  m.animation_tick = s.animation_tick;
-  m.board_clears = s.board_clears;
-  m.pending_bonus = s.pending_bonus;
-  m.score = s.score;
-  m.energy = s.energy;
-  m.max_chain = s.max_chain;
-  m.molecule_counts = s.molecule_counts;
-  m.fall_suppression = s.fall_suppression;
-  m.goal_armed = s.goal_armed;
-  m.molecule_subname = s.molecule_subname;
-  const std::array<Timer*, 3> timers{&m.落下タイマー, &m.Timer2, &m.Timer3};
-  for (std::size_t i = 0; i < timers.size(); ++i) {
-    timers[i]->set_interval(s.timers[i].interval);
-    timers[i]->set_running(s.timers[i].running);
-  }
-  m.game_random() = s.game_random;
+  pirukan::restore(main_, s.game);
   pieces_ = s.pieces;
   over_ = false;
 }

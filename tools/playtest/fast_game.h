@@ -3,42 +3,21 @@
 // ticked one after the other without waiting, so every rule runs as in play
 // but a piece takes microseconds. A player chooses the column of each piece;
 // a trial move can be undone by restoring a snapshot.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include "datafiles/atom_table_file.h"
 #include "game/main_window.h"
-#include "quiet_window_system.h"
+#include "game/snapshot.h"
+#include "game_window_system.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::playtest {
 
-// Everything the fall and the resolution rules change between two releases.
+// An undo point for a trial move.
 struct Snapshot {
-  Board board;
-  std::array<std::int16_t, 6> next_free_row{};
-  std::int16_t fall_x = 0, fall_y = 0;
-  std::uint8_t fall_step = 0;
-  bool falling_active = false;
-  AtomPool atom_pool;
-  std::int16_t chain_count = 0;
-  bool molecule_found = false;
-  std::array<std::int16_t, 41> vanish_list{};
-  std::int16_t vanish_target = 0, vanish_registered = 0, animation_tick = 0, board_clears = 0;
-  std::int32_t pending_bonus = 0, score = 0, energy = 0;
-  std::uint8_t max_chain = 0;
-  std::array<std::int16_t, molecule_kind_count> molecule_counts{};
-  std::int16_t fall_suppression = 0;
-  bool goal_armed = true;
-  std::string molecule_subname;
-  struct TimerState {
-    bool running;
-    int interval;
-  };
-  std::array<TimerState, 3> timers{};  // 落下タイマー, Timer2, Timer3
-  Random game_random;
+  GameSnapshot game;
   int pieces = 0;
 };
 
@@ -70,7 +49,7 @@ class FastGame {
   void steer(int x);
   void resolve();
 
-  QuietWindowSystem ws_;
+  GameWindowSystem ws_;
   設定 settings_;
   メイン main_;
   int pieces_ = 0;

@@ -22,7 +22,7 @@ int greedy_column(FastGame& game) {
   for (int x : game.reachable_columns()) {
     game.place(x);
     const double value = game.over() ? -std::numeric_limits<double>::max()
-                                     : merit(game.game(), before.score);
+                                     : merit(game.game(), before.game.score);
     game.restore(before);
     if (value > best) {
       best = value;

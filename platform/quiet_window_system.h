@@ -1,21 +1,17 @@
 #pragma once
-// The window system of a fast-forward game: no sound, no help, every box
-// answered with its default button; the game-over box ends the game by
-// throwing, before the end-of-game windows would open.
+// A window system with no one at it: every box takes its default button,
+// nothing sounds, there is no help and no system-information program, and a
+// wait passes at once. The tools that play the core in fast-forward use it,
+// and the driver's and the tests' window systems add their records to it.
 #include "platform/seam.h"
 
-namespace pirukan::playtest {
-
-struct GameOver {};
+namespace pirukan {
 
 class QuietWindowSystem : public WindowSystem {
  public:
   explicit QuietWindowSystem(unsigned long long seed) : seed_(seed) {}
 
-  Answer ask(const MessageBox& box) override {
-    if (box.text == "ゲームオーバー") throw GameOver{};
-    return box.default_answer;
-  }
+  Answer ask(const MessageBox& box) override { return box.default_answer; }
   void play_sound(Sound) override {}
   bool open_help(const std::string&) override { return false; }
   bool start_system_information() override { return false; }
@@ -27,4 +23,4 @@ class QuietWindowSystem : public WindowSystem {
   unsigned long long seed_;
 };
 
-}  // namespace pirukan::playtest
+}  // namespace pirukan
