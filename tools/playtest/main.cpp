@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
 #include "platform/data_folder.h"
 #include "report.h"
@@ -32,13 +33,6 @@ struct Options {
   std::vector<std::pair<std::string, fs::path>> tables;
 };
 
-fs::path beside_program(const char* argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::absolute(argv0);
-  return exe.parent_path() / data_folder_name;
-}
-
 template <class T>
 bool number(std::string_view text, T& out) {
   auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -47,7 +41,6 @@ bool number(std::string_view text, T& out) {
 
 std::optional<Options> read_options(int argc, char** argv) {
   Options o;
-  o.data_dir = beside_program(argv[0]);
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
@@ -69,6 +62,7 @@ std::optional<Options> read_options(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (o.data_dir.empty()) o.data_dir = data_folder(argv[0]);  // as the game finds it
   if (o.tables.empty()) o.tables.emplace_back("shipped", o.data_dir / atom_table_file_name);
   return o;
 }
@@ -108,25 +102,19 @@ void write_into(const fs::path& file, const std::string& tables) {
     throw std::runtime_error(file.string() + " has no marker lines \"" + begin_marker + "\" and \"" +
                              end_marker + "\"");
   const std::size_t from = begin + std::string_view(begin_marker).size();
-  // Whole or not at all: a temporary file beside it, then a rename.
-  const fs::path temporary = fs::path(file) += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text.substr(0, from) << "\n" << tables << text.substr(end);
-    if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  fs::rename(temporary, file);
+  write_file_whole(file, text.substr(0, from) + "\n" + tables + text.substr(end));
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> o = read_options(argc, argv);
-  if (!o) {
-    std::cerr << "usage: pirukan-playtest [--data DIR] [--games N] [--seed S] [--pieces P]\n"
-                 "                        [--reaction MS] [--write FILE] [NAME=TABLE...]\n";
-    return 2;
-  }
   try {
+    // Finding the data folder may have to make the player's copy of it.
+    const std::optional<Options> o = read_options(argc, argv);
+    if (!o) {
+      std::cerr << "usage: pirukan-playtest [--data DIR] [--games N] [--seed S] [--pieces P]\n"
+                   "                        [--reaction MS] [--write FILE] [NAME=TABLE...]\n";
+      return 2;
+    }
     std::vector<Table> tables;
     for (const auto& [name, path] : o->tables) {
       FieldReader in = FieldReader::open(path);
