@@ -2,7 +2,8 @@
 # Start-up of the game (its benchmark build, bench/startup, which is the game
 # with a first-paint probe) against a bare Qt Widgets window of the same size
 # with 60 labels (bench/qt_baseline), in one Xvfb session, runs interleaved:
-#   - exec to first paint of the main window, median of the runs;
+#   - exec to first paint of the main window, median of the runs, and the
+#     median of each run's ratio to the baseline run beside it;
 #   - peak resident memory over the same runs (/usr/bin/time -v), median;
 #   - CPU time of the game sitting idle for a while after start-up.
 # Usage: scripts/startup_bench.sh [runs] [idle seconds] [game|editor]
@@ -74,5 +75,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 printf '%-26s %10s %12s %7s\n' "median of $runs runs" "$shipped" qt_baseline ratio
 printf '%-26s %10s %12s %7s\n' "first paint (ms)" "$game_paint" "$base_paint" "$(ratio "$game_paint" "$base_paint")"
+# Each run's ratio against the baseline run right after it: steadier than the
+# ratio of the medians when other work on the machine comes and goes.
+pair_ratio=$(paste "$tmp/$program.paint" "$tmp/qt_baseline.paint" | awk '{print $1 / $2}' | median)
+printf '%-26s %10s %12s %7.2f\n' "first paint, run by run" "" "" "$pair_ratio"
 printf '%-26s %10s %12s %7s\n' "peak RSS (KiB)" "$game_rss" "$base_rss" "$(ratio "$game_rss" "$base_rss")"
 printf '%-26s %10s\n' "CPU, start + ${idle_seconds} s idle (s)" "$idle_cpu"
