@@ -50,7 +50,7 @@ void WideStage(benchmark::State& state) {
   r.stage_comment = "最短?手、ヒント：";
   r.falling_list = {"H", "O", "C", "N", "S", "Cl", "F", "H", "O", "C", "N", "S"};
   r.stage_drop_text = drop_text_for(r.falling_list);
-  r.goal_type = 3;
+  r.goal_type = GoalType::molecule;
   r.goal_target = 50;
   write_data_file(stage, stage_lines(r));
   Limits limits;

@@ -35,7 +35,7 @@ std::string quoted(const std::string& text, int stage) {
 std::vector<std::string> lines_of(const StageRecord& r, int stage) {
   for (int h : r.next_free_row)
     if (h < 1 || h > rows + 1) refuse(stage, "列の高さは 1 から 9 までです（" + std::to_string(h) + "）。");
-  for (int v : {r.goal_type, r.goal_target})
+  for (int v : {int(r.goal_type), r.goal_target})
     if (v < 0 || v > byte_max) refuse(stage, "ノルマの数は 0 から 255 までです（" + std::to_string(v) + "）。");
   if (r.falling_count() > most_falling_for_game)
     refuse(stage, "落ちる物は 24 個までです（" + std::to_string(r.falling_count()) + " 個）。");
@@ -50,7 +50,7 @@ std::vector<std::string> lines_of(const StageRecord& r, int stage) {
       row += (x == 1 ? "" : ",") + quoted(r.board[cell_index(x, y)], stage);
     lines.push_back(row);
   }
-  lines.push_back(std::to_string(r.goal_type) + "," + std::to_string(r.falling_count()) + "," +
+  lines.push_back(std::to_string(int(r.goal_type)) + "," + std::to_string(r.falling_count()) + "," +
                   std::to_string(r.goal_target));
   for (const std::string& piece : r.falling_list) lines.push_back(quoted(piece, stage));
   return lines;
@@ -81,7 +81,7 @@ StageRecord read_stage(FieldReader& in, int most_falling) {
   // height is kept as read (the heights decide play).
   for (int y = r.tallest(); y >= 1; --y)
     for (int x = 1; x <= columns; ++x) r.board[cell_index(x, y)] = in.text(cell_name(x, y));
-  r.goal_type = ranged(in, "ノルマの種類", 0, byte_max);
+  r.goal_type = GoalType(ranged(in, "ノルマの種類", 0, byte_max));
   const int count = ranged(in, "落ちる物の数", 0, byte_max);
   r.goal_target = ranged(in, "ノルマの目標", 0, byte_max);
   if (count > most_falling)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/goal_type.h"
 
 namespace pirukan {
 
@@ -27,7 +28,7 @@ struct StageRecord {
   std::array<int, columns> next_free_row{1, 1, 1, 1, 1};
   // By cell_index; cells above the tallest column are "".
   std::array<std::string, columns * rows> board;
-  int goal_type = 0;    // 1 clear the board, 2 chain, 3 molecule; 0..255
+  GoalType goal_type = GoalType::none;
   int goal_target = 0;  // 0..255
   std::vector<std::string> falling_list;  // first to fall first
 

@@ -11,6 +11,7 @@
 
 #include "board/board.h"
 #include "board/colours.h"
+#include "board/goal_type.h"
 #include "platform/controls/label.h"
 #include "datafiles/stage_file.h"
 #include "editor/comment_window.h"
@@ -66,7 +67,7 @@ class ステージエディタ {
   // ---- the stage and the editing state ----
   std::array<int, columns + 1> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
   int falling_count = 0;
-  int goal_type = 1;
+  GoalType goal_type = GoalType::clear;
   int goal_target = 0;
   std::string stage_comment = new_stage_comment;
   std::string comment_text = new_stage_comment;  // handed over by the comment window

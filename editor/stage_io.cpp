@@ -66,20 +66,20 @@ void ステージエディタ::データ書き込み(int n) {
 }
 
 void ステージエディタ::mark_goal() {
-  menu_bar.at("全消し").checked = goal_type == 1;
+  menu_bar.at("全消し").checked = goal_type == GoalType::clear;
   for (int n = 1; n <= longest_chain_goal; ++n)
-    menu_bar.at("連鎖", n).checked = goal_type == 2 && goal_target == n;
+    menu_bar.at("連鎖", n).checked = goal_type == GoalType::chain && goal_target == n;
 }
 
 void ステージエディタ::全消し_click() {
   goal_target = 0;
-  goal_type = 1;
+  goal_type = GoalType::clear;
   mark_goal();
 }
 
 void ステージエディタ::連鎖_click(int n) {
   goal_target = n;
-  goal_type = 2;
+  goal_type = GoalType::chain;
   mark_goal();
 }
 

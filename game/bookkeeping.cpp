@@ -71,7 +71,7 @@ void メイン::カウント(int kind, std::int32_t bonus, std::int16_t drop, in
   pending_bonus = bonus;
   fall_suppression = clamp16(long(fall_suppression) - drop);  // clamped by 消滅
   vanish_target = std::int16_t(cells);
-  if (goal_type == 3 && kind == goal_target) 指令達成();
+  if (goal_type == GoalType::molecule && kind == goal_target) 指令達成();
 }
 
 void メイン::fluorocarbon_warning() {

@@ -17,6 +17,7 @@
 #include "molecules/search.h"
 #include "platform/controls/label.h"
 #include "game/main_menu.h"
+#include "game/play_state.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"
 #include "platform/key_codes.h"
@@ -31,7 +32,7 @@
 
 namespace pirukan {
 
-class メイン {
+class メイン : public PlayState {
  public:
   メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir);
   メイン(const メイン&) = delete;
@@ -52,9 +53,10 @@ class メイン {
   static constexpr Rect ビーカー{0, 0, 4965, 6975};
   std::string caption = program_title;
   bool enabled = true;
-  Board board;
   Label 発生物質表示, Label5, 指令表示, 残り時間表示, 連鎖数表示, Label7, Label4, エネルギー,
       Label9, 落下抑制度表示, Label2, 得点表示, Label3;
+  // Fixed captions: Label5 "Next:", Label7 "連鎖", Label4 "エネルギー",
+  // Label9 "落下抑制度", Label2 "点数:", Label3 the function-key line.
   MenuItem menu_bar;
   std::optional<frmAbout> about_box;  // from its first opening to a close request
   Timer 落下タイマー{"落下タイマー", 1000, false};
@@ -69,38 +71,15 @@ class メイン {
   MainMenu menus;  // bound to menu_bar
 
   // ---- game state ----
-  std::array<std::int16_t, 6> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
+  // (what play changes is the PlayState base)
   std::int16_t colour_scheme = 0;
-  std::int16_t fall_x = 3, fall_y = 8;
-  std::uint8_t fall_step = 0;
-  std::int16_t fall_left = 0, fall_top = 0;
-  bool falling_active = false;
-  AtomPool atom_pool;
   AtomTable atom_table;
-  std::int16_t chain_count = 0;
-  bool molecule_found = false;
-  std::array<std::int16_t, 41> vanish_list{};  // positions 1..40
-  std::int16_t vanish_target = 0, vanish_registered = 0;
-  std::int32_t pending_bonus = 0;
-  std::int16_t animation_tick = 0;
-  std::int16_t board_clears = 0;
-  std::uint8_t max_chain = 0;
-  std::array<std::int16_t, molecule_kind_count> molecule_counts{};
-  std::int32_t score = 0, energy = 0;
-  std::int16_t fall_suppression = 1000;
   bool time_match = false;
-  std::int16_t time_left = 60;
-  bool paused = false, debug_mode = false;
+  bool debug_mode = false;
   bool quota_mode = false;
-  std::uint8_t goal_type = 0, goal_target = 0, goal_number = 0;
-  bool goal_armed = true;
   bool window_active = true;  // false while another program has the focus
-  std::string molecule_subname;
   std::uint8_t last_quota_stage = 0;
-  // The stage in play: its falling list's length (23 once used up) and the
-  // pool entry that enters the queue next; its two texts.
-  std::uint8_t falling_count = 0, falling_next = 0;
-  std::string stage_comment, stage_drop_text;
+  std::string stage_comment, stage_drop_text;  // the stage in play's two texts
   // Bumped when a stage set-up or a quota game over abandons the resolution
   // in progress: the pass that was running stops where it is.
   unsigned resolution_epoch = 0;
@@ -157,10 +136,10 @@ class メイン {
   void ゲームオーバー();
   // The end of a normal game: the ranking check, the results, and the
   // ranking window's way to them.
-  void 優秀();
-  int qqq();
-  void β();
-  void 見せる();
+  void 優秀();   // ranks the score: the name entry for a place, else the ranking
+  int qqq();     // the molecule set in play, its caption shown in the ranking
+  void β();      // enters the typed name at its place and shows the ranking
+  void 見せる();  // fills the result windows from the game's counts, then clears them
   void enable_results();
   void ランキング表示_click();  // Ctrl+R
   void ランキング変更(int half, int set);

@@ -31,7 +31,7 @@ void メイン::resolution_pass() {
   // ranked already.
   if (next_free_row[3] == 9)
     ゲームオーバー();
-  else if (goal_type == 2 && goal_target < chain_count)
+  else if (goal_type == GoalType::chain && goal_target < chain_count)
     指令達成();
 }
 
@@ -56,7 +56,7 @@ void メイン::詰める() {
       得点追加(1000LL * (chain_count - 1) * (chain_count - 1));
       発生物質表示.text = "全消し！！";
       ++board_clears;
-      if (goal_type == 1) {
+      if (goal_type == GoalType::clear) {
         const unsigned epoch = resolution_epoch;
         指令達成();
         if (epoch != resolution_epoch) return;

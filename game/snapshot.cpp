@@ -15,36 +15,7 @@ std::array<Label*, 5> displays(メイン& m) {
 
 GameSnapshot take_snapshot(メイン& m) {
   GameSnapshot s;
-  s.board = m.board;
-  s.next_free_row = m.next_free_row;
-  s.fall_x = m.fall_x;
-  s.fall_y = m.fall_y;
-  s.fall_step = m.fall_step;
-  s.fall_left = m.fall_left;
-  s.fall_top = m.fall_top;
-  s.falling_active = m.falling_active;
-  s.paused = m.paused;
-  s.atom_pool = m.atom_pool;
-  s.falling_count = m.falling_count;
-  s.falling_next = m.falling_next;
-  s.chain_count = m.chain_count;
-  s.molecule_found = m.molecule_found;
-  s.vanish_list = m.vanish_list;
-  s.vanish_target = m.vanish_target;
-  s.vanish_registered = m.vanish_registered;
-  s.animation_tick = m.animation_tick;
-  s.board_clears = m.board_clears;
-  s.pending_bonus = m.pending_bonus;
-  s.score = m.score;
-  s.energy = m.energy;
-  s.max_chain = m.max_chain;
-  s.molecule_counts = m.molecule_counts;
-  s.fall_suppression = m.fall_suppression;
-  s.goal_type = m.goal_type;
-  s.goal_target = m.goal_target;
-  s.goal_number = m.goal_number;
-  s.goal_armed = m.goal_armed;
-  s.molecule_subname = m.molecule_subname;
+  static_cast<PlayState&>(s) = m;
   const auto timers = play_timers(m);
   for (std::size_t i = 0; i < timers.size(); ++i)
     s.timers[i] = {timers[i]->running(), timers[i]->interval()};
@@ -55,36 +26,7 @@ GameSnapshot take_snapshot(メイン& m) {
 }
 
 void restore(メイン& m, const GameSnapshot& s) {
-  m.board = s.board;
-  m.next_free_row = s.next_free_row;
-  m.fall_x = s.fall_x;
-  m.fall_y = s.fall_y;
-  m.fall_step = s.fall_step;
-  m.fall_left = s.fall_left;
-  m.fall_top = s.fall_top;
-  m.falling_active = s.falling_active;
-  m.paused = s.paused;
-  m.atom_pool = s.atom_pool;
-  m.falling_count = s.falling_count;
-  m.falling_next = s.falling_next;
-  m.chain_count = s.chain_count;
-  m.molecule_found = s.molecule_found;
-  m.vanish_list = s.vanish_list;
-  m.vanish_target = s.vanish_target;
-  m.vanish_registered = s.vanish_registered;
-  m.animation_tick = s.animation_tick;
-  m.board_clears = s.board_clears;
-  m.pending_bonus = s.pending_bonus;
-  m.score = s.score;
-  m.energy = s.energy;
-  m.max_chain = s.max_chain;
-  m.molecule_counts = s.molecule_counts;
-  m.fall_suppression = s.fall_suppression;
-  m.goal_type = s.goal_type;
-  m.goal_target = s.goal_target;
-  m.goal_number = s.goal_number;
-  m.goal_armed = s.goal_armed;
-  m.molecule_subname = s.molecule_subname;
+  static_cast<PlayState&>(m) = s;
   const auto timers = play_timers(m);
   for (std::size_t i = 0; i < timers.size(); ++i) {
     timers[i]->set_interval(s.timers[i].interval);

@@ -23,7 +23,7 @@ void メイン::start() {
   falling_active = true;
   fall_x = 3;
   fall_y = 8;
-  goal_type = 0;
+  goal_type = GoalType::none;
   goal_number = 0;
   goal_armed = true;
   quota_mode = false;

@@ -27,7 +27,7 @@ std::string editor_dump_line(EditorSession& s) {
       .add("label_colours", colours.str())
       .add("next_free_row", rows.str())
       .add("falling_count", n(e.falling_count))
-      .add("goal_type", n(e.goal_type))
+      .add("goal_type", n(int(e.goal_type)))
       .add("goal_target", n(e.goal_target))
       .add("stage_comment", json_string(e.stage_comment))
       .add("comment_text", json_string(e.comment_text))

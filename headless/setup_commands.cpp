@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <map>
 
 #include "board/atoms.h"
@@ -27,9 +28,12 @@ struct Field {
   std::function<void(メイン&, std::int64_t)> set;
 };
 
-template <class T>
-Field field(T メイン::*member) {
-  return {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
+template <class T, class Holder>
+Field field(T Holder::*member) {
+  // An enumeration takes any value of its underlying type, as a file can.
+  using N = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                        std::type_identity<T>>::type;
+  return {std::numeric_limits<N>::min(), std::numeric_limits<N>::max(),
           [member](メイン& m, std::int64_t v) { m.*member = T(v); }};
 }
 }  // namespace

@@ -14,11 +14,11 @@ void メイン::draw_order() {
   // 1, 2, 3 come 1/4, 1/2, 1/4. With no kind to order a molecule order could
   // never be drawn, so the type is drawn again and only types 1 and 2 come.
   do {
-    goal_type = std::uint8_t(1 + rounded(乱数(2)));
-  } while (goal_type == 3 && !any_kind);
-  if (goal_type == 1) {
+    goal_type = GoalType(1 + rounded(乱数(2)));
+  } while (goal_type == GoalType::molecule && !any_kind);
+  if (goal_type == GoalType::clear) {
     goal_target = 0;
-  } else if (goal_type == 2) {
+  } else if (goal_type == GoalType::chain) {
     goal_target = std::uint8_t(2 + rounded(乱数(8)));
   } else {
     do {

@@ -17,13 +17,13 @@ void メイン::指令発動() {
 void メイン::show_goal(const std::string& word) {
   const std::string head = word + std::to_string(goal_number) + "：";
   switch (goal_type) {
-    case 1:
+    case GoalType::clear:
       指令表示.text = head + "全消しすべし。";
       return;
-    case 2:
+    case GoalType::chain:
       指令表示.text = head + std::to_string(goal_target) + "連鎖すべし。";
       return;
-    case 3: {
+    case GoalType::molecule: {
       // A kind that is switched off is not named until it is switched on.
       if (goal_target > last_molecule_kind || !orderable(goal_target)) return;
       const char* verb = goal_target == kind::水素核融合 ? "を起こすべし。" : "を発生させるべし。";

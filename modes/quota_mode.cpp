@@ -39,7 +39,7 @@ void メイン::ノルマデータ読み込み(int stage) {
   atom_pool.fill(std::string(diamond));
   for (int i = 4; i <= count; ++i) atom_pool[i - 4] = r.falling_list[i - 1];
   falling_count = std::uint8_t(count);
-  goal_type = std::uint8_t(r.goal_type);
+  goal_type = r.goal_type;
   goal_target = std::uint8_t(r.goal_target);
   stage_comment = r.stage_comment;
   stage_drop_text = r.stage_drop_text;
@@ -84,7 +84,7 @@ std::string メイン::stage_announcement() const {
   if (stage_cleared.at(goal_number)) text += "(クリア済み)";
   text += "\r\n" + stage_comment + "\r\n" + stage_drop_text;
   // A switched-off kind is never recognised: the stage cannot be cleared.
-  if (goal_type == 3 && goal_target <= last_molecule_kind && !orderable(goal_target))
+  if (goal_type == GoalType::molecule && goal_target <= last_molecule_kind && !orderable(goal_target))
     text += "\r\n※" + settings_.name(goal_target) +
             "は設定で発生しないようになっているため、設定で発生するようにするまでこのステージはクリアできません。";
   return text;

@@ -17,7 +17,7 @@ class CommandMode : public testing::GameTest {
     game.menu_bar.click("start");
   }
   void order(int type, int target) {
-    game.goal_type = std::uint8_t(type);
+    game.goal_type = GoalType(type);
     game.goal_target = std::uint8_t(target);
   }
 };
@@ -27,9 +27,9 @@ TEST_F(CommandMode, ANewGameShowsOrderOne) {
   EXPECT_TRUE(game.goal_armed);
   const std::map<int, std::string> endings{{1, "全消しすべし。"}, {2, "連鎖すべし。"},
                                            {3, "すべし。"}};
-  ASSERT_TRUE(endings.count(game.goal_type));
+  ASSERT_TRUE(endings.count(int(game.goal_type)));
   EXPECT_TRUE(game.指令表示.text.starts_with("指令1："));
-  EXPECT_TRUE(game.指令表示.text.ends_with(endings.at(game.goal_type)));
+  EXPECT_TRUE(game.指令表示.text.ends_with(endings.at(int(game.goal_type))));
 }
 
 TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolecule) {
@@ -39,9 +39,9 @@ TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolec
   std::array<int, molecule_kind_count> kinds{};
   for (int i = 0; i < draws; ++i) {
     game.指令発動();
-    ++types.at(game.goal_type);
-    if (game.goal_type == 2) ++chains.at(game.goal_target);
-    if (game.goal_type == 3) ++kinds.at(game.goal_target);
+    ++types.at(int(game.goal_type));
+    if (game.goal_type == GoalType::chain) ++chains.at(game.goal_target);
+    if (game.goal_type == GoalType::molecule) ++kinds.at(game.goal_target);
   }
   EXPECT_NEAR(types[1] / double(draws), 0.25, 0.01);
   EXPECT_NEAR(types[2] / double(draws), 0.50, 0.01);
@@ -64,7 +64,7 @@ TEST_F(CommandMode, MoleculeOrdersNameOnlyKindsThatAreCheckedAndEnabled) {
   std::set<int> named;
   for (int i = 0; i < 200; ++i) {
     game.指令発動();
-    if (game.goal_type == 3) named.insert(game.goal_target);
+    if (game.goal_type == GoalType::molecule) named.insert(game.goal_target);
   }
   EXPECT_EQ(named, std::set<int>{kind::水});
 }
@@ -74,7 +74,7 @@ TEST_F(CommandMode, WithNoKindToOrderOnlyClearAndChainOrdersAreDrawn) {
   std::array<int, 4> types{};
   for (int i = 0; i < 3000; ++i) {
     game.指令発動();
-    ++types.at(game.goal_type);
+    ++types.at(int(game.goal_type));
   }
   EXPECT_EQ(types[3], 0);
   EXPECT_NEAR(types[1] / 3000.0, 1 / 3.0, 0.03);
@@ -167,7 +167,7 @@ TEST(CommandModeOff, NoOrderIsDrawnAndNoGoalIsMet) {
   メイン game{settings, ws, PIRUKAN_SOURCE_DIR "/データ"};
   game.load();
   game.menu_bar.click("start");
-  EXPECT_EQ(game.goal_type, 0);
+  EXPECT_EQ(game.goal_type, GoalType::none);
   EXPECT_EQ(game.goal_number, 0);
   EXPECT_EQ(game.指令表示.text, "指令：");
   EXPECT_FALSE(game.指令表示.visible);

@@ -25,7 +25,7 @@ class QuotaMode : public GameTest {
       for (std::string sym; in >> sym;) r.board[cell_index(x, ++y)] = sym;
       r.next_free_row[x - 1] = y + 1;
     }
-    r.goal_type = type;
+    r.goal_type = GoalType(type);
     r.goal_target = target;
     r.falling_list = std::move(falling);
     write_stage(data.path(), n, r);

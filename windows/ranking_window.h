@@ -25,8 +25,8 @@ class ランキング {
   std::string caption = "スコアランキング";
   bool visible = false;
   bool enabled = true;
-  Label 表示, 時間, 消え方, Label1, Label2, Label4;
-  std::array<Label, 5> Label3, 名前, 点;
+  Label 表示, 時間, 消え方, Label1, Label2, Label4;  // Label1, 2, 4: the column heads
+  std::array<Label, 5> Label3, 名前, 点;          // Label3: the places 1..5
   CommandButton Command1, Command2;
   MenuItem menu_bar;
   // Bound once the menu is built: the item the game enables, the category

@@ -28,7 +28,7 @@ class 結果 {
   std::string caption = "結果";
   bool visible = false;
   bool enabled = true;
-  std::array<Label, 7> Label2;
+  std::array<Label, 7> Label2;  // the captions of the seven figures
   Label 得点の表示, 最高連鎖数表示, 発生物質数, 全消し回数, ゲーマー, 危険, マニア;
   Label Label1;  // the comment
   CommandButton Command1, Command2;

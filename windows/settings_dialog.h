@@ -49,7 +49,7 @@ class 設定 : public KindSwitches {
   // selected; a click runs it only when the option becomes selected.
   void select(int k);
   void click_option(int k);
-  void z(int index, int value) { set(Check1[index], value); }
+  void z(int index, int value) { set(Check1[index], value); }  // one molecule box
   void activate();  // shown or brought to the front
   void close();     // OKButton and the close request: back to the main window
 

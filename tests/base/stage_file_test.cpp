@@ -54,7 +54,7 @@ TEST_F(StageFiles, TheEightLineExample) {
   int occupied = 0;
   for (const std::string& c : r.board) occupied += !c.empty();
   EXPECT_EQ(occupied, 3);
-  EXPECT_EQ(r.goal_type, 1);
+  EXPECT_EQ(r.goal_type, GoalType::clear);
   EXPECT_EQ(r.goal_target, 0);
   EXPECT_EQ(r.falling_list, (std::vector<std::string>{"H", "O"}));
   EXPECT_EQ(read_stage_for_editor(dir, 5), r);
@@ -92,7 +92,7 @@ TEST_F(StageFiles, ReadsEveryShape) {
     const StageRecord r = read_stage_for_game(dir, 1);
     EXPECT_EQ(r.tallest(), s.tallest);
     EXPECT_EQ(r.falling_count(), s.count);
-    EXPECT_EQ(r.goal_type, s.goal_type);
+    EXPECT_EQ(int(r.goal_type), s.goal_type);
     EXPECT_EQ(r.goal_target, s.goal_target);
   }
   write_raw(1, eight_high);

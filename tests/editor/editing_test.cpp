@@ -106,13 +106,13 @@ TEST_F(Editing, GoalMenusMoveTheOneCheckMark) {
   MenuItem& bar = editor.menu_bar;
   EXPECT_TRUE(bar.at("全消し").checked);
   ASSERT_TRUE(bar.click("連鎖", 7));
-  EXPECT_EQ(editor.goal_type, 2);
+  EXPECT_EQ(editor.goal_type, GoalType::chain);
   EXPECT_EQ(editor.goal_target, 7);
   EXPECT_FALSE(bar.at("全消し").checked);
   ASSERT_TRUE(bar.click("連鎖", 20));
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(bar.at("連鎖", n).checked, n == 20) << n;
   ASSERT_TRUE(bar.click("全消し"));
-  EXPECT_EQ(editor.goal_type, 1);
+  EXPECT_EQ(editor.goal_type, GoalType::clear);
   EXPECT_EQ(editor.goal_target, 0);
   EXPECT_TRUE(bar.at("全消し").checked);
   EXPECT_FALSE(bar.at("連鎖", 20).checked);

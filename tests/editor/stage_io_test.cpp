@@ -100,7 +100,7 @@ TEST_F(EditorStageFiles, ReadingShowsTheStageAndClearsTheSelection) {
   EXPECT_EQ(editor.Label1[first_slot + 4].text, "");
   EXPECT_EQ(editor.next_free_row, (std::array<int, 6>{0, 2, 1, 3, 1, 9}));
   EXPECT_EQ(editor.falling_count, 4);
-  EXPECT_EQ(editor.goal_type, 3);
+  EXPECT_EQ(editor.goal_type, GoalType::molecule);
   EXPECT_EQ(editor.goal_target, 12);
   EXPECT_EQ(editor.stage_comment, "最短○手、ヒント：水を作れ");
   EXPECT_EQ(editor.comment_text, "typed before");
@@ -130,7 +130,7 @@ TEST_F(EditorStageFiles, TheGameReadsWhatTheEditorSaves) {
   EXPECT_EQ(game.board[cell_index(1, 2)], "C");
   EXPECT_EQ(game.next_free_row, (std::array<int, 5>{3, 1, 2, 1, 2}));
   EXPECT_EQ(game.falling_list, (std::vector<std::string>{"H", "H", "O"}));
-  EXPECT_EQ(game.goal_type, 2);
+  EXPECT_EQ(game.goal_type, GoalType::chain);
   EXPECT_EQ(game.goal_target, 4);
   EXPECT_EQ(game.stage_drop_text, "落ちる物：H、H、O");
 
@@ -141,7 +141,7 @@ TEST_F(EditorStageFiles, TheGameReadsWhatTheEditorSaves) {
   const StageRecord empty = read_stage_for_game(dir(), 36);
   EXPECT_EQ(empty.stage_comment, new_stage_comment);
   EXPECT_EQ(empty.stage_drop_text, "落ちる物：");
-  EXPECT_EQ(empty.goal_type, 1);
+  EXPECT_EQ(empty.goal_type, GoalType::clear);
   EXPECT_TRUE(empty.falling_list.empty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(EditorStageFiles, AChainGoalOutsideTheMenuKeepsItsValueAndNoCheckMark) {
   write_file(stage_path(13), lines);
   editor.連鎖_click(3);
   read(13);
-  EXPECT_EQ(editor.goal_type, 2);
+  EXPECT_EQ(editor.goal_type, GoalType::chain);
   EXPECT_EQ(editor.goal_target, 25);
   EXPECT_FALSE(editor.menu_bar.at("全消し").checked);
   for (int n = 1; n <= 20; ++n) EXPECT_FALSE(editor.menu_bar.at("連鎖", n).checked) << n;

@@ -78,7 +78,7 @@ class EditorWindowTest : public QObject {
     open();
     QVERIFY(action("全消し(&A)").isChecked());
     action("&5連鎖").trigger();
-    QCOMPARE(editor().goal_type, 2);
+    QCOMPARE(editor().goal_type, pirukan::GoalType::chain);
     QCOMPARE(editor().goal_target, 5);
     QVERIFY(action("&5連鎖").isChecked());
     QVERIFY(!action("全消し(&A)").isChecked());

@@ -1,0 +1,52 @@
+#pragma once
+// The state of the main window that play changes: the board and its three
+// pieces, the falling atom, the resolution in progress, the counts and the
+// goal. The main window holds it as its base; a snapshot copies it whole; the
+// driver's dump and the tests read it. Options, the stage texts and what lasts
+// beyond a game stay in the main window.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/board.h"
+#include "board/goal_type.h"
+#include "datafiles/atom_table_file.h"
+#include "molecules/catalogue.h"
+
+namespace pirukan {
+
+struct PlayState {
+  Board board;
+  std::array<std::int16_t, 6> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
+  // The falling atom: its cell, its step within the cell, where it is drawn.
+  std::int16_t fall_x = 3, fall_y = 8;
+  std::uint8_t fall_step = 0;
+  std::int16_t fall_left = 0, fall_top = 0;
+  bool falling_active = false;
+  bool paused = false;
+  AtomPool atom_pool;
+  // The stage in play: its falling list's length (23 once used up) and the
+  // pool entry that enters the queue next.
+  std::uint8_t falling_count = 0, falling_next = 0;
+  // The resolution in progress.
+  std::int16_t chain_count = 0;
+  bool molecule_found = false;
+  std::array<std::int16_t, 41> vanish_list{};  // positions 1..40
+  std::int16_t vanish_target = 0, vanish_registered = 0;
+  std::int32_t pending_bonus = 0;
+  std::int16_t animation_tick = 0;
+  std::string molecule_subname;
+  // The counts of the game.
+  std::int16_t board_clears = 0;
+  std::uint8_t max_chain = 0;
+  std::array<std::int16_t, molecule_kind_count> molecule_counts{};
+  std::int32_t score = 0, energy = 0;
+  std::int16_t fall_suppression = 1000;
+  std::int16_t time_left = 60;
+  // The goal of quota and command mode.
+  GoalType goal_type = GoalType::none;
+  std::uint8_t goal_target = 0, goal_number = 0;
+  bool goal_armed = true;
+};
+
+}  // namespace pirukan
