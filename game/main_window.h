@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,10 @@ class メイン : public PlayState {
   std::string draw_from_pool();
   void 詰める();
   void resolution_pass();  // a Timer2 tick
+  // Runs the resolution in progress to its end without waiting, for the
+  // tools that play faster than the clock: false when it still runs after
+  // most_ticks ticks. Stops early when `stop` says so.
+  bool settle(std::int64_t most_ticks = 100000, const std::function<bool()>& stop = {});
   void vanish_frame();     // a Timer3 tick
   void sparkle();          // a ダイヤの輝き tick
   void clock_tick();       // a カウントタイマー tick

@@ -92,4 +92,19 @@ void メイン::vanish_frame() {
   }
 }
 
+bool メイン::settle(std::int64_t most_ticks, const std::function<bool()>& stop) {
+  // A pass starts the vanish animation, whose last frame starts the next
+  // pass: at most one of the two runs at a time.
+  for (std::int64_t i = 0; i < most_ticks; ++i) {
+    if (stop && stop()) return true;
+    if (Timer2.running())
+      Timer2.tick();
+    else if (Timer3.running())
+      Timer3.tick();
+    else
+      return true;
+  }
+  return !Timer2.running() && !Timer3.running();
+}
+
 }  // namespace pirukan

@@ -65,19 +65,9 @@ Step parse_tick(Words& w, Session& s, std::ostream&) {
 }
 
 void settle_resolution(Session& s, int line) {
-  Timer& pass = s.main.Timer2;
-  Timer& frame = s.main.Timer3;
-  for (std::int64_t i = 0; i < most_ticks; ++i) {
-    if (s.ended()) return;
-    if (pass.running())
-      pass.tick();
-    else if (frame.running())
-      frame.tick();
-    else
-      return;
-  }
-  throw ScriptError(line, "the resolution is still running after " + std::to_string(most_ticks) +
-                              " ticks");
+  if (!s.main.settle(most_ticks, [&s] { return s.ended(); }))
+    throw ScriptError(line, "the resolution is still running after " + std::to_string(most_ticks) +
+                                " ticks");
 }
 
 Step parse_settle(Words& w, Session& s, std::ostream&) {

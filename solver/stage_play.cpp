@@ -1,6 +1,7 @@
 #include "stage_play.h"
 
 #include <random>
+#include <stdexcept>
 
 #include "datafiles/atom_table_file.h"
 #include "datafiles/field_reader.h"
@@ -72,16 +73,8 @@ Landing StagePlay::drop(int x) {
   }
   try {
     m.key_down(vk::enter, 0);
-    // A pass starts the vanish animation, whose last frame starts the next
-    // pass: at most one of the two runs at a time.
-    for (;;) {
-      if (m.Timer2.running())
-        m.Timer2.tick();
-      else if (m.Timer3.running())
-        m.Timer3.tick();
-      else
-        return Landing::settled;
-    }
+    if (!m.settle()) throw std::logic_error("a resolution that does not end");
+    return Landing::settled;
   } catch (const StageCleared&) {
     return Landing::cleared;
   } catch (const GameOver&) {

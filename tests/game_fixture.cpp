@@ -29,11 +29,6 @@ void GameTest::drop(const std::string& symbol, int x) {
   game.hard_drop();
 }
 
-void GameTest::settle() {
-  for (int i = 0; i < 100000 && (game.Timer2.running() || game.Timer3.running()); ++i) {
-    if (game.Timer3.running()) game.Timer3.tick();
-    else game.Timer2.tick();
-  }
-}
+void GameTest::settle() { ASSERT_TRUE(game.settle()); }
 
 }  // namespace pirukan::testing

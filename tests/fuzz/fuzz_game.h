@@ -11,13 +11,6 @@
 
 namespace pirukan::fuzz {
 
-inline void settle(メイン& game) {
-  for (int i = 0; i < 100000 && (game.Timer2.running() || game.Timer3.running()); ++i) {
-    if (game.Timer3.running()) game.Timer3.tick();
-    else game.Timer2.tick();
-  }
-}
-
 // read_whole: whether the reader took file `name` (now in data_folder()).
 inline void play_a_little(const std::string& name, bool read_whole) {
   設定 settings;
@@ -46,11 +39,11 @@ inline void play_a_little(const std::string& name, bool read_whole) {
       }
       if ((moves >> 8) % 4 == 0) game.key_down(vk::f4 + int(moves >> 20) % 9, 0);
       game.hard_drop();
-      settle(game);
+      game.settle();
       for (int t = 0; t < 3; ++t) game.ダイヤの輝き.tick();
     }
     game.key_down(vk::q, 0);  // give up what is left of it
-    settle(game);
+    game.settle();
   }
 }
 

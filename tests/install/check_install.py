@@ -140,7 +140,7 @@ def main(cmake, build, app_id):
         install = [cmake, "--install", build, "--prefix", str(prefix)]
         subprocess.run(install, check=True, capture_output=True)
         bin_dir, share = prefix / "bin", prefix / "share" / "pirukan"
-        for program in ("pirukan", "pirukan-editor", "pirukan-sim"):
+        for program in ("pirukan", "pirukan-editor", "pirukan-sim", "pirukan-solve"):
             check((bin_dir / program).is_file(), f"bin/{program} installed")
         for part in ("pirukan/データ/原子.dat", "pirukan/効果音/起動音.WAV", "pirukan/Pirukan.html",
                      "icons/hicolor/48x48/apps/pirukan.png", "icons/hicolor/256x256/apps/pirukan.png",
@@ -215,6 +215,11 @@ def main(cmake, build, app_id):
         settings = own / "設定.dat"
         settings.write_bytes(settings.read_bytes().replace(b"#FALSE#", b"#TRUE#", 1))
         check_editor_opens(bin_dir, editor_env, work)
+        # The editor's clearability check finds the installed solver.
+        checked = json.loads(run([str(bin_dir / "pirukan-sim"), "--editor"], env, work,
+                                 "menu 読む0 1\nmenu 解けるか確認\ndump\n"))
+        check(any("手でクリアできます。" in box["text"] for box in checked["boxes"]),
+              f"the installed solver answers the editor's check: {checked['boxes']}")
         check(not any(work.iterdir()), "the editor leaves the current directory untouched")
     print("installed programs run from the prefix; the player's data lives in HOME")
 

@@ -1,5 +1,7 @@
 #include "fast_game.h"
 
+#include <stdexcept>
+
 namespace pirukan::playtest {
 
 FastGame::FastGame(const std::filesystem::path& data_dir, const AtomTable& table, bool fluorine,
@@ -47,16 +49,7 @@ void FastGame::steer(int x) {
 }
 
 void FastGame::resolve() {
-  // At most one of the two runs at a time: a pass starts the animation, the
-  // animation's last frame starts the next pass.
-  for (;;) {
-    if (main_.Timer2.running())
-      main_.Timer2.tick();
-    else if (main_.Timer3.running())
-      main_.Timer3.tick();
-    else
-      return;
-  }
+  if (!main_.settle()) throw std::logic_error("a resolution that does not end");
 }
 
 Snapshot FastGame::save() { return {take_snapshot(main_), pieces_}; }
