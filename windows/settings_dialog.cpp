@@ -44,12 +44,12 @@ struct Spelling {
   const char* kanji;
   const char* katakana;
 };
-constexpr std::array<Spelling, 6> fluorine_names{{{37, "弗素", "フッ素"},
-                                                  {23, "弗化水素", "フッ化水素"},
-                                                  {9, "弗化塩素", "フッ化塩素"},
-                                                  {40, "弗化シアン", "フッ化シアン"},
-                                                  {21, "弗化酸素", "フッ化酸素"},
-                                                  {49, "次亜弗素酸", "次亜フッ素酸"}}};
+constexpr std::array<Spelling, 6> fluorine_names{{{kind::弗素, "弗素", "フッ素"},
+                                                  {kind::弗化水素, "弗化水素", "フッ化水素"},
+                                                  {kind::弗化塩素, "弗化塩素", "フッ化塩素"},
+                                                  {kind::弗化シアン, "弗化シアン", "フッ化シアン"},
+                                                  {kind::酸化弗素, "弗化酸素", "フッ化酸素"},
+                                                  {kind::次亜弗素酸, "次亜弗素酸", "次亜フッ素酸"}}};
 }  // namespace
 
 設定::設定()
