@@ -83,8 +83,11 @@ std::string メイン::stage_announcement() const {
   std::string text = "ステージ" + std::to_string(goal_number);
   if (stage_cleared.at(goal_number)) text += "(クリア済み)";
   text += "\r\n" + stage_comment + "\r\n" + stage_drop_text;
-  // A switched-off kind is never recognised: the stage cannot be cleared.
-  if (goal_type == GoalType::molecule && goal_target <= last_molecule_kind && !orderable(goal_target))
+  // An unchecked kind is never recognised: the stage cannot be cleared. A
+  // fluorine kind greyed out while fluorine atoms are off but still checked
+  // is recognised, so its stage can be cleared with the stage's own fluorine.
+  if (goal_type == GoalType::molecule && goal_target <= last_molecule_kind &&
+      !settings_.enabled(goal_target))
     text += "\r\n※" + settings_.name(goal_target) +
             "は設定で発生しないようになっているため、設定で発生するようにするまでこのステージはクリアできません。";
   return text;

@@ -262,14 +262,17 @@ TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGameNotTheProgram) {
   EXPECT_FALSE(game.落下タイマー.running());
 }
 
-TEST_F(QuotaMode, ASwitchedOffGoalIsSaidInTheAnnouncement) {
+TEST_F(QuotaMode, AnUncheckedGoalKindIsSaidInTheAnnouncement) {
   stage(1, {"", "", "", "", ""}, 3, 21, {"F"});  // 酸化弗素
-  settings.set(settings.F原子, 0);
+  settings.z(21, 0);
   game.ノルマ_click();
   const std::string first = texts().at(0);
   EXPECT_NE(first.find("\r\n※酸化弗素は設定で発生しないようになっているため"), std::string::npos) << first;
   game.key_down(vk::q, 0);
-  settings.set(settings.F原子, 1);
+  // Greyed out with fluorine atoms off but still checked: recognised, so
+  // nothing is said.
+  settings.z(21, 1);
+  settings.set(settings.F原子, 0);
   texts();
   game.ノルマ_click();
   EXPECT_EQ(texts().at(0).find("※"), std::string::npos);
