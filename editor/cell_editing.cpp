@@ -25,39 +25,36 @@ void ステージエディタ::click(int index) {
 
 void ステージエディタ::click_cell(int i) {
   const int x = cell_x(i), y = cell_y(i);
-  int& h = next_free_row[x];
-  if (!editable(x, y) || y > h) {
+  if (!editable(x, y)) {
     selected_cell = no_selection;
-  } else if (y == h) {
-    set_label(i, "H");
-    ++h;
-    selected_cell = i;
-  } else if (Label1[i].text == diamond && y == h - 1) {
-    set_label(i, "");
-    --h;
-    selected_cell = no_selection;
-  } else {
-    selected_cell = i;
-    cycle(i);
+    return;
   }
+  int& h = next_free_row[x];
+  h = click_stack(i, y, h - 1) + 1;
 }
 
 void ステージエディタ::click_slot(int index) {
-  const int k = index - first_slot + 1;
-  if (k > falling_count + 1) {
+  falling_count = click_stack(index, index - first_slot + 1, falling_count);
+}
+
+int ステージエディタ::click_stack(int index, int place, int count) {
+  if (place > count + 1) {
     selected_cell = no_selection;
-  } else if (k == falling_count + 1) {
-    set_label(index, "H");
-    ++falling_count;
-    selected_cell = index;
-  } else if (Label1[index].text == diamond && k == falling_count) {
-    set_label(index, "");
-    --falling_count;
-    selected_cell = no_selection;
-  } else {
-    selected_cell = index;
-    cycle(index);
+    return count;
   }
+  if (place == count + 1) {
+    set_label(index, "H");
+    selected_cell = index;
+    return count + 1;
+  }
+  if (Label1[index].text == diamond && place == count) {
+    set_label(index, "");
+    selected_cell = no_selection;
+    return count - 1;
+  }
+  selected_cell = index;
+  cycle(index);
+  return count;
 }
 
 void ステージエディタ::cycle(int index) {

@@ -90,6 +90,10 @@ class ステージエディタ {
   void build_menus();
   void click_cell(int index);
   void click_slot(int index);
+  // A click at place 1.. of a column or the list holding `count` pieces:
+  // past its end it selects nothing, just past it adds H, on a diamond on
+  // top it removes it, else it steps the piece on. Returns the new count.
+  int click_stack(int index, int place, int count);
   // Steps a piece on to the next symbol of the cycle; a text outside the
   // cycle is left alone.
   void cycle(int index);
