@@ -135,7 +135,6 @@ class メイン : public PlayState {
   bool ノルマモード関係();
   void ノルマデータ読み込み(int stage);
   bool ステージ選択(int stage);
-  MenuItem& stage_menu_item(int stage);
   void 指令発動();  // issue the goal: the stage's, or a new order
   void 指令達成();  // the goal is met
   void ゲームオーバー();

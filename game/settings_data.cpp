@@ -19,7 +19,7 @@ void メイン::設定データ読み込み() {
   // Older files stop at kind 45: the later kinds keep what the set gave them.
   for (std::size_t k = 0; k < r.custom_molecules.size(); ++k) s.z(int(k), r.custom_molecules[k]);
   stage_cleared = r.stage_cleared;
-  for (int n = 1; n <= 39; ++n) stage_menu_item(n).checked = stage_cleared[n];
+  for (int n = 1; n <= 39; ++n) menus.stages[n]->checked = stage_cleared[n];
   if (r.study_mode) s.set(s.勉強モード, *r.study_mode);
   // The command rule has the last word on ノルマ, except in the oldest layout.
   if (!r.oldest_layout()) menus.ノルマ->enabled = s.指令モード.value == 1;

@@ -4,11 +4,8 @@
 #include "datafiles/stage_file.h"
 #include "game/end_messages.h"
 #include "game/main_window.h"
-#include "modes/stage_menus.h"
 
 namespace pirukan {
-
-MenuItem& メイン::stage_menu_item(int stage) { return *menus.stages.at(stage); }
 
 void メイン::ノルマ_click() {
   for (MenuItem* item : {menus.二番目, menus.start, menus.ノルマ, menus.オプション}) item->enabled = false;
@@ -131,7 +128,7 @@ void メイン::stage_cleared_step() {
   落下タイマー.stop();
   ws_.ask({"", stage_cleared_message, Icon::none, Buttons::ok, Answer::ok});
   stage_cleared.at(goal_number) = true;
-  if (goal_number >= 1 && goal_number <= last_stage) stage_menu_item(goal_number).checked = true;
+  if (goal_number >= 1 && goal_number <= last_stage) menus.stages[goal_number]->checked = true;
   goal_number = std::uint8_t(goal_number + 1);
   if (goal_number > last_quota_stage) goal_number = 1;
   bool course = true;
