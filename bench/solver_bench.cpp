@@ -18,7 +18,7 @@ const std::filesystem::path shipped = std::filesystem::path(PIRUKAN_SOURCE_DIR) 
 Result solve(const std::filesystem::path& stage, const Limits& limits) {
   FieldReader in = FieldReader::open(stage);
   const StageRecord record = read_stage(in, most_falling_for_game);
-  StagePlay play({shipped, std::nullopt, stage});
+  StagePlay play(record, std::nullopt);
   return Solver(play, record.falling_count(), limits).solve();
 }
 

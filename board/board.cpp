@@ -1,51 +1,40 @@
 #include "board/board.h"
 
-#include "board/atoms.h"
+#include <stdexcept>
 
 namespace pirukan {
-namespace {
-const std::string empty_text;
-constexpr int label_width = 615;
-constexpr int label_height = 735;
-}  // namespace
 
-Board::Board() {
-  for (int i = 0; i < label_count; ++i) {
-    Label& l = Label1[i];
-    l.font = {"ＭＳ Ｐゴシック", 36};
-    l.align = Align::centre;
-    if (i < 40) l.place = cell_place(cell_x(i), cell_y(i));
-  }
-  Label1[next_atom].place = {6000, 840, label_width, label_height};
-  Label1[second_next_atom].place = {6720, 840, label_width, label_height};
-  Label1[falling_atom].place = {6000, 840, label_width, label_height};
-  Label1[falling_atom].background = window_grey;
+PieceCode Board::code_of(std::string_view symbol) {
+  if (symbol.empty()) return no_piece;
+  for (std::size_t row = 0; row < pieces.size(); ++row)
+    if (pieces[row].symbol == symbol) return piece_code(int(row));
+  for (std::size_t i = 0; i < others_.size(); ++i)
+    if (others_[i] == symbol) return PieceCode(first_other_piece + i);
+  // A game holds at most the atom table's 168 entries or a stage's 64
+  // pieces, and the board forgets them at each start.
+  if (first_other_piece + others_.size() > 255) throw std::length_error("too many different pieces");
+  others_.emplace_back(symbol);
+  return PieceCode(first_other_piece + others_.size() - 1);
 }
 
-Rect Board::cell_place(int x, int y) {
-  return {720 * x, 6720 - 720 * y, label_width, label_height};
+std::string_view Board::symbol(PieceCode c) const {
+  if (c == no_piece) return {};
+  if (c < first_other_piece) return pieces[c - 1].symbol;
+  return others_[c - first_other_piece];
 }
 
-const std::string& Board::記号取得(int x, int y) const {
-  if (!on_board(x, y)) return empty_text;
-  return Label1[cell_index(x, y)].text;
+void Board::clear() {
+  codes_.fill(no_piece);
+  others_.clear();
 }
 
-int Board::数字取得(int x, int y) const { return 原子数字変換(記号取得(x, y)); }
-
-int Board::番号取得(int x, int y) const { return prime_code(記号取得(x, y)); }
-
-void Board::set(int index, std::string_view symbol) {
-  Label1[index].text = symbol;
-  recolour_cell(index);
+std::string_view Board::記号取得(int x, int y) const {
+  if (!on_board(x, y)) return {};
+  return text(cell_index(x, y));
 }
 
-void Board::recolour_cell(int index) {
-  Label1[index].colour = atom_colours[原子数字変換(Label1[index].text)];
-}
+int Board::数字取得(int x, int y) const { return on_board(x, y) ? number(cell_index(x, y)) : 0; }
 
-void Board::recolour_all() {
-  for (int i = 0; i < label_count; ++i) recolour_cell(i);
-}
+int Board::番号取得(int x, int y) const { return prime_of(数字取得(x, y)); }
 
 }  // namespace pirukan

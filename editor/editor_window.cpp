@@ -1,4 +1,5 @@
 #include "editor/editor_window.h"
+#include "platform/controls/beaker_places.h"
 
 #include "datafiles/field_reader.h"
 #include "datafiles/settings_file.h"
@@ -31,7 +32,7 @@ AtomColours editor_colours(int scheme) {
     Label& l = Label1[i];
     l.font = {"ＭＳ Ｐゴシック", 36};
     l.align = Align::centre;
-    l.place = i < first_slot ? Board::cell_place(cell_x(i), cell_y(i)) : slot_place(i - first_slot + 1);
+    l.place = i < first_slot ? beaker_cell_place(cell_x(i), cell_y(i)) : slot_place(i - first_slot + 1);
   }
   comment_window.on_change = [this](const std::string& text) { comment_text = text; };
   comment_window.on_close = [this] {

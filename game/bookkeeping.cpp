@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "board/rounding.h"
-#include "game/main_window.h"
+#include "game/play.h"
 
 namespace pirukan {
 namespace {
 // Points per atom before the chain and speed factors.
-int atom_value(const std::string& symbol) {
-  switch (原子数字変換(symbol)) {
+int atom_value(int number) {
+  switch (number) {
     case 1: return 20;   // H
     case 2: return 50;   // C
     case 3: return 10;   // O
@@ -46,7 +46,7 @@ std::string fluorocarbon_text(int count, bool ozone_killer) {
 }
 }  // namespace
 
-std::string メイン::kind_message(int kind) const {
+std::string Play::kind_message(int kind) const {
   switch (kind) {
     case kind::水: return "水蒸気発生！！";
     case kind::クロラミン類: return molecule_subname + "発生！！";
@@ -54,18 +54,18 @@ std::string メイン::kind_message(int kind) const {
     case kind::フロンガス類: return "フロン " + molecule_subname + " 発生！！";
     case kind::水素核融合: return "水素核融合！！";
     case kind::フラーレン: return "フラーレン発生？！";
-    default: return settings_.name(kind) + "発生！！";
+    default: return options_->name(kind) + "発生！！";
   }
 }
 
-void メイン::カウント(int kind, std::int32_t bonus, std::int16_t drop, int cells) {
+void Play::カウント(int kind, std::int32_t bonus, std::int16_t drop, int cells) {
   std::int16_t& count = molecule_counts[kind];
   if (count < 32767) ++count;
-  発生物質表示.text = kind_message(kind);
-  if (kind == kind::フロンガス類) fluorocarbon_warning();
+  if (shows()) show(Display::message, kind_message(kind));
+  if (kind == kind::フロンガス類 && shows()) fluorocarbon_warning();
   if (kind == kind::水素核融合) energy_rule(rounded(100.0 * chain_count * chain_count));
   if (kind == kind::フラーレン) {
-    ws_.ask({"", "ホントは60個だけど、おまけします。", Icon::none, Buttons::ok, Answer::ok});
+    ask("ホントは60個だけど、おまけします。");
     energy_rule(100);
   }
   pending_bonus = bonus;
@@ -74,22 +74,21 @@ void メイン::カウント(int kind, std::int32_t bonus, std::int16_t drop, in
   if (goal_type == GoalType::molecule && kind == goal_target) 指令達成();
 }
 
-void メイン::fluorocarbon_warning() {
+void Play::fluorocarbon_warning() {
   const int number = std::atoi(molecule_subname.c_str());
-  ws_.ask({"", fluorocarbon_text(molecule_counts[kind::フロンガス類], number == 12 || number == 13),
-           Icon::none, Buttons::ok, Answer::ok});
+  ask(fluorocarbon_text(molecule_counts[kind::フロンガス類], number == 12 || number == 13));
 }
 
-void メイン::energy_rule(std::int64_t gain) {
+void Play::energy_rule(std::int64_t gain) {
   set_energy(std::int64_t(energy) + gain);
   if (energy > 10000) {
     得点追加(std::int64_t(energy) * energy);
     set_energy(0);
-    発生物質表示.text = "エネルギーが得点に！！";
+    show(Display::message, "エネルギーが得点に！！");
   }
 }
 
-void メイン::消滅(int x, int y) {
+void Play::消滅(int x, int y) {
   struct Step {
     int dx, dy;
     bool on;
@@ -98,15 +97,17 @@ void メイン::消滅(int x, int y) {
   // All graphite first, then the diamonds, so one call never makes a
   // diamond into carbon.
   for (const Step& s : sides)
-    if (s.on && board.記号取得(x + s.dx, y + s.dy) == graphite) board.set(cell_index(x + s.dx, y + s.dy), "C");
+    if (s.on && board.code(cell_index(x + s.dx, y + s.dy)) == graphite_code)
+      board.set(cell_index(x + s.dx, y + s.dy), PieceCode(atom::C));
   for (const Step& s : sides)
-    if (s.on && board.記号取得(x + s.dx, y + s.dy) == diamond) board.set(cell_index(x + s.dx, y + s.dy), graphite);
+    if (s.on && board.code(cell_index(x + s.dx, y + s.dy)) == diamond_code)
+      board.set(cell_index(x + s.dx, y + s.dy), graphite_code);
 
   fall_suppression = std::int16_t(std::clamp<long>(long(fall_suppression) - 10L * chain_count, 1, 3000));
   if (max_chain < chain_count) max_chain = std::uint8_t(std::min<int>(chain_count, 255));
 
   const double factor = std::pow(3001.0 - fall_suppression, 0.1);
-  得点追加(rounded(chain_count * factor * atom_value(board.記号取得(x, y))));
+  得点追加(rounded(chain_count * factor * atom_value(board.数字取得(x, y))));
   refresh_pool();
   apply_fall_suppression();
   molecule_found = true;
@@ -115,17 +116,19 @@ void メイン::消滅(int x, int y) {
   vanish_list[vanish_registered] = std::int16_t(cell_index(x, y));
   if (vanish_registered == vanish_target) {
     vanish_registered = 0;
-    Timer3.start();
+    clocks.frame = true;
     得点追加(rounded(double(pending_bonus) * chain_count * chain_count));
     pending_bonus = 0;
   }
 }
 
-void メイン::refresh_pool() {
+void Play::refresh_pool() {
   // Level 0 is the start's pool; only a level reached replaces the pool.
-  if (const int level = pool_level(score, time_match); level > 0)
-    atom_pool = atom_table.pool(settings_.F原子.value, level);
-  if (score >= 10000 && score % 10000 == 0) atom_pool.fill("O");
+  if (const int level = pool_level(score, time_match); level > 0) {
+    const AtomPool& pool = atom_table_->pool(options_->fluorine(), level);
+    for (int i = 0; i < pool_size; ++i) atom_pool[i] = board.code_of(pool[i]);
+  }
+  if (score >= 10000 && score % 10000 == 0) atom_pool.fill(PieceCode(atom::O));
 }
 
 }  // namespace pirukan

@@ -1,92 +1,80 @@
-#include "game/main_window.h"
+// The falling atom: a fall tick, the steering keys, the landing and the
+// release of the next atom.
+#include <algorithm>
+
 #include "board/rounding.h"
+#include "game/play.h"
 
 namespace pirukan {
-namespace {
-constexpr int waiting_left = 6000, waiting_top = 840;
-}
 
-std::string メイン::draw_from_pool() {
+PieceCode Play::draw_from_pool() {
   // Rounding halves to even makes entries 0 and 20 half as likely.
   return atom_pool[rounded(乱数(20))];
 }
 
-void メイン::下() {
+void Play::下() {
   goal_armed = true;
   chain_count = 0;
-  連鎖数表示.text = "0";
-  発生物質表示.text.clear();
+  show(Display::chain, "0");
+  show(Display::message, "");
   ++fall_step;
   if (fall_y == next_free_row[fall_x]) 着地();
   if (fall_step == 4) {
     fall_step = 0;
     --fall_y;
   }
-  if (Timer2.running()) {
-    temp_move(falling_atom, waiting_left, waiting_top);
-  } else {
-    場所変換(fall_x, fall_y);
-    temp_move(falling_atom, fall_left, fall_top);
-  }
 }
 
-void メイン::右() { move_sideways(+1); }
+void Play::右() { move_sideways(+1); }
 
-void メイン::左() { move_sideways(-1); }
+void Play::左() { move_sideways(-1); }
 
-void メイン::move_sideways(int step) {
+void Play::move_sideways(int step) {
   const int edge = step > 0 ? columns : 1;
   if (fall_x != edge) fall_x = std::int16_t(fall_x + step);
   // An atom that has begun to sink below its row may not pass beside a
   // column whose top is exactly at that row.
   if (fall_y < next_free_row[fall_x] || (fall_y == next_free_row[fall_x] && fall_step != 0))
     fall_x = std::int16_t(fall_x - step);
-  場所変換(fall_x, fall_y);
-  temp_move(falling_atom, fall_left, fall_top);
 }
 
-void メイン::着地() {
+void Play::着地() {
   fall_step = 0;
-  temp_move(falling_atom, waiting_left, waiting_top);
-  board.set(cell_index(fall_x, fall_y), board.text(falling_atom));
-  board.set(falling_atom, board.text(next_atom));
-  board.set(next_atom, board.text(second_next_atom));
+  falling_in_beaker = false;
+  board.set(cell_index(fall_x, fall_y), board.code(falling_atom));
+  board.set(falling_atom, board.code(next_atom));
+  board.set(next_atom, board.code(second_next_atom));
   board.set(second_next_atom, quota_mode ? next_stage_piece() : draw_from_pool());
   ++next_free_row[fall_x];
   判定();
 }
 
-void メイン::判定() {
+void Play::判定() {
   falling_active = false;
-  落下タイマー.stop();
+  clocks.fall = false;
   chain_count = 0;
-  Timer2.start();
+  clocks.pass = true;
 }
 
-void メイン::release_next_atom() {
+void Play::release_next_atom() {
   fall_x = 3;
   fall_y = 8;
-  場所変換(3, 8);
-  temp_move(falling_atom, fall_left, fall_top);
+  falling_in_beaker = true;
   falling_active = true;
-  // Behind a secondary window or another program the activation starts them.
-  if (enabled && window_active) {
-    落下タイマー.start();
-    カウントタイマー.start();
-  }
+  clocks.fall = true;
+  clocks.clock = true;
 }
 
-void メイン::hard_drop() {
+void Play::hard_drop() {
   goal_armed = true;
   fall_suppression = std::int16_t(std::min(fall_suppression + 1, 3000));
   apply_fall_suppression();
   chain_count = 0;
-  連鎖数表示.text = "0";
-  発生物質表示.text.clear();
+  show(Display::chain, "0");
+  show(Display::message, "");
   得点追加(25);
   fall_y = next_free_row[fall_x];
   着地();
-  temp_move(falling_atom, waiting_left, waiting_top);
 }
 
 }  // namespace pirukan

@@ -1,26 +1,42 @@
 #include "game/main_window.h"
 
+#include "platform/controls/beaker_places.h"
+
 namespace pirukan {
 
 メイン::メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir)
-    : settings_(settings), ws_(window_system), data_dir_(std::move(data_dir)) {
+    : play(settings, atom_table, *this),
+      settings_(settings),
+      ws_(window_system),
+      data_dir_(std::move(data_dir)) {
+  play.listen(this);
   settings_.attach(*this);
   build_labels();
   build_menu();
-  落下タイマー.on_tick = [this] { 下(); };
-  Timer2.on_tick = [this] { resolution_pass(); };
+  落下タイマー.on_tick = [this] { step([this] { play.下(); }); };
+  Timer2.on_tick = [this] { step([this] { play.resolution_pass(); }); };
   Timer3.on_tick = [this] { vanish_frame(); };
-  カウントタイマー.on_tick = [this] { clock_tick(); };
+  カウントタイマー.on_tick = [this] { step([this] { play.clock_tick(); }); };
   ダイヤの輝き.on_tick = [this] { sparkle(); };
   ダイヤの輝き.dormant = [this] {
-    for (const Label& l : board.Label1)
-      if (l.text == diamond) return false;
+    for (int i = 0; i < label_count; ++i)
+      if (play.board.code(i) == diamond_code) return false;
     return true;
   };
   molecules_window.activate();  // its names, as created
 }
 
 void メイン::build_labels() {
+  for (int i = 0; i < label_count; ++i) {
+    Label& l = Label1[i];
+    l.font = {"ＭＳ Ｐゴシック", 36};
+    l.align = Align::centre;
+    if (i < cell_count) l.place = beaker_cell_place(cell_x(i), cell_y(i));
+  }
+  Label1[next_atom].place = waiting_place;
+  Label1[second_next_atom].place = second_waiting_place;
+  Label1[falling_atom].place = waiting_place;
+  Label1[falling_atom].background = window_grey;
   発生物質表示 = label_at("", {0, 0, 7335, 735}, {"ＤＦ行書体", 20.25}, Align::centre);
   Label5 = label_at("Next:", {4920, 960, 1215, 495}, {"ＭＳ Ｐゴシック", 24});
   指令表示 = label_at("指令：", {4560, 1800, 2775, 975}, {"ＭＳ Ｐ明朝", 12});
@@ -45,7 +61,7 @@ void メイン::build_labels() {
 
 std::vector<Label*> メイン::labels() {
   std::vector<Label*> all;
-  for (Label& l : board.Label1) all.push_back(&l);
+  for (Label& l : Label1) all.push_back(&l);
   for (Label* l : {&発生物質表示, &Label5, &指令表示, &残り時間表示, &連鎖数表示, &Label7, &Label4,
                    &エネルギー, &Label9, &落下抑制度表示, &Label2, &得点表示, &Label3})
     all.push_back(l);
@@ -53,29 +69,29 @@ std::vector<Label*> メイン::labels() {
 }
 
 void メイン::load() {
-  last_quota_stage = 30;
+  play.last_quota_stage = 30;
   last_molecule_kind = pirukan::last_molecule_kind;
   last_kind_index = std::to_string(last_molecule_kind);
   設定データ読み込み();
   ranking_table = read_ranking(data_dir_);  // 得点読み込み
   atom_table = read_atom_table(data_dir_);  // 原子配列読み込み
-  debug_mode = false;
-  time_match = false;
-  game_random_.seed(ws_.random_seed());
+  play.debug_mode = false;
+  play.time_match = false;
+  play.random.seed(ws_.random_seed());
   colour_random_.seed(ws_.random_seed() ^ 0x9e3779b97f4a7c15ULL);
-  for (int i = 0; i < label_count; ++i) board.Label1[i].text.clear();
-  falling_active = false;
-  落下タイマー.stop();
-  カウントタイマー.stop();
+  play.board.clear();
+  play.falling_active = false;
+  play.clocks.fall = play.clocks.clock = false;
+  set_timers();
   発生物質表示.text.clear();
   色種変更(colour_scheme);
-  paused = false;
+  play.paused = false;
 }
 
 void メイン::activate() {
   window_active = true;
-  落下タイマー.set_running(falling_active);
-  カウントタイマー.set_running(falling_active);
+  落下タイマー.set_running(play.falling_active);
+  カウントタイマー.set_running(play.falling_active);
 }
 
 void メイン::deactivate() {
@@ -95,18 +111,25 @@ void メイン::close_request() {
 void メイン::色種変更(int scheme) {
   for (int k = 0; k < colour_scheme_count; ++k) menus.原子の色[k]->checked = k == scheme;
   colour_scheme = std::int16_t(scheme);
-  if (scheme >= 0 && scheme < colour_scheme_count) board.atom_colours = colour_schemes[scheme].colours;
-  board.recolour_all();
+  if (scheme >= 0 && scheme < colour_scheme_count) atom_colours = colour_schemes[scheme].colours;
+  render();
+  for (int i = 0; i < label_count; ++i) Label1[i].colour = atom_colours[number_of(drawn_[i])];
 }
 
-void メイン::場所変換(int x, int y) {
-  fall_left = std::int16_t(720 * x);
-  fall_top = std::int16_t(6720 - 720 * y + 180 * fall_step);
-}
-
-void メイン::temp_move(int index, int left, int top) {
-  board.Label1[index].place.left = left;
-  board.Label1[index].place.top = top;
+void メイン::render() {
+  for (int i = 0; i < label_count; ++i) {
+    const PieceCode c = play.board.code(i);
+    // The board forgets its other texts at each start, so their codes are
+    // compared by text.
+    if (c == drawn_[i] && (c < first_other_piece || Label1[i].text == play.board.text(i))) continue;
+    drawn_[i] = c;
+    Label1[i].text = play.board.text(i);
+    Label1[i].colour = atom_colours[number_of(c)];
+  }
+  Label1[falling_atom].place = play.falling_in_beaker
+                                   ? falling_place(play.fall_x, play.fall_y, play.fall_step)
+                                   : waiting_place;
+  Label1[second_next_atom].visible = !play.debug_mode;
 }
 
 }  // namespace pirukan

@@ -8,17 +8,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "board/atoms.h"
 #include "board/board.h"
+#include "board/colours.h"
 #include "datafiles/atom_table_file.h"
 #include "datafiles/score_file.h"
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
 #include "platform/controls/label.h"
 #include "game/main_menu.h"
-#include "game/play_state.h"
+#include "game/play.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"
 #include "platform/key_codes.h"
@@ -33,7 +35,7 @@
 
 namespace pirukan {
 
-class メイン : public PlayState {
+class メイン : public GameOperations, PlayListener, StageSource {
  public:
   メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir);
   メイン(const メイン&) = delete;
@@ -68,25 +70,17 @@ class メイン : public PlayState {
   std::array<Timer*, 5> timers() {
     return {&落下タイマー, &Timer2, &Timer3, &カウントタイマー, &ダイヤの輝き};
   }
+  // The beaker's cells and the three pieces, drawn from the board.
+  std::array<Label, label_count> Label1;
+  AtomColours atom_colours = colour_schemes[0].colours;
   std::vector<Label*> labels();  // every label, the board's included
   MainMenu menus;  // bound to menu_bar
 
   // ---- game state ----
-  // (what play changes is the PlayState base)
-  std::int16_t colour_scheme = 0;
   AtomTable atom_table;
-  bool time_match = false;
-  bool debug_mode = false;
-  bool quota_mode = false;
+  Play play;  // the game in play, drawn by render()
+  std::int16_t colour_scheme = 0;
   bool window_active = true;  // false while another program has the focus
-  std::uint8_t last_quota_stage = 0;
-  std::string stage_comment, stage_drop_text;  // the stage in play's two texts
-  // Bumped when a stage set-up or a quota game over abandons the resolution
-  // in progress: the pass that was running stops where it is.
-  unsigned resolution_epoch = 0;
-  // [1..39]: quota stage n cleared; [0]: the course completed; [40] is
-  // carried along in the settings file.
-  std::array<bool, 41> stage_cleared{};
   std::int32_t last_molecule_kind = 0;
   std::string last_kind_index;  // published to the other windows
   bool ended = false;  // the program has ended
@@ -106,38 +100,20 @@ class メイン : public PlayState {
 
   // ---- procedures ----
   void 色種変更(int scheme);
-  void 場所変換(int x, int y);
-  void temp_move(int index, int left, int top);
+  // Draws the play into the board's labels: a label whose piece changed
+  // shows it in its atom's colour, the falling atom where it falls.
+  void render();
   void start();  // a normal game
-  void 下();
-  void 左();
-  void 右();
-  void 着地();
-  void 判定();
-  void hard_drop();
-  double 乱数(double n) { return game_random_(n); }
-  std::string draw_from_pool();
-  void 詰める();
-  void resolution_pass();  // a Timer2 tick
   // Runs the resolution in progress to its end without waiting, for the
   // tools that play faster than the clock: false when it still runs after
   // most_ticks ticks. Stops early when `stop` says so.
   bool settle(std::int64_t most_ticks = 100000, const std::function<bool()>& stop = {});
-  void vanish_frame();     // a Timer3 tick
   void sparkle();          // a ダイヤの輝き tick
-  void clock_tick();       // a カウントタイマー tick
   void 輝く_click();
-  // Quota mode: the menu item ノルマ, the set-up of stage goal_number
-  // (false when its file cannot be read: the quota game has ended), the
-  // game's stage reader (throws DataFileError) and the choice of a stage by
-  // menu or keypad (false when refused).
+  // Quota mode: the menu item ノルマ, and the choice of a stage by menu or
+  // keypad (false when refused).
   void ノルマ_click();
-  bool ノルマモード関係();
-  void ノルマデータ読み込み(int stage);
   bool ステージ選択(int stage);
-  void 指令発動();  // issue the goal: the stage's, or a new order
-  void 指令達成();  // the goal is met
-  void ゲームオーバー();
   // The end of a normal game: the ranking check, the results, and the
   // ranking window's way to them.
   void 優秀();   // ranks the score: the name entry for a place, else the ranking
@@ -151,59 +127,60 @@ class メイン : public PlayState {
   void 終了();
   void オプション_click();  // opens the settings dialog
   // What the options change here, called by the settings dialog's handlers.
-  void allow_quota(bool allowed);  // the menu item ノルマ
-  void show_goal_display(bool shown);
-  void flip_time_display(bool time_match_box);
-  void set_sparkle(bool on);  // the menu item 輝く, the sparkle timer, diamonds back to black
-  bool sparkling() const;
+  void allow_quota(bool allowed) override;  // the menu item ノルマ
+  void show_goal_display(bool shown) override;
+  void flip_time_display(bool time_match_box) override;
+  void set_sparkle(bool on) override;  // the menu item 輝く, the sparkle timer, diamonds back to black
+  bool sparkling() const override;
+  void dialog_closed() override { enabled = true; }
   // The settings file: read at load (throws DataFileError), written at a
   // confirmed quit (throws DataFileError when it cannot be written).
   void 設定データ読み込み();
   void 設定データ書き込み();
   void about_click();      // the menu item about: the about box, the game paused
   void close_about_box();  // the about box's close request: closed as by OK, destroyed
-  void 得点追加(std::int64_t n);
-  void set_energy(std::int64_t e);
-  void apply_fall_suppression();  // to 落下タイマー and its display
-  void カウント(int kind, std::int32_t bonus, std::int16_t drop, int cells);
-  void 消滅(int x, int y);
-  void refresh_pool();  // the pool level by the score
 
   // The random generators: the game's, and one for colours only.
-  Random& game_random() { return game_random_; }
+  Random& game_random() { return play.random; }
   Random& colour_random() { return colour_random_; }
   設定& settings() { return settings_; }
   WindowSystem& window_system() { return ws_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
 
+  // A step of play (a tool's set-up too): runs it, then sets the timers as
+  // the play's clocks say and draws the board.
+  template <class Step>
+  auto step(Step&& s) {
+    if constexpr (std::is_void_v<decltype(s())>) {
+      s();
+      set_timers();
+      render();
+    } else {
+      auto result = s();
+      set_timers();
+      render();
+      return result;
+    }
+  }
+  void set_timers();
+
  private:
   void build_labels();
   void build_menu();
-  void release_next_atom();
-  bool run_key(int key, int mask);  // false: refused by its condition
-  bool convert(int key);            // F4..F12
-  void toggle_pause();
-  void toggle_debug_mode();
-  void time_up();
-  void draw_order();
-  void show_goal(const std::string& word);
-  bool orderable(int kind) const;  // its box is checked and enabled
-  void order_met();
-  std::string stage_announcement() const;
-  void abandon_resolution();
-  std::string next_stage_piece();
-  void stage_cleared_step();
-  void move_sideways(int step);  // +1 right, -1 left
-  void show_score();
-  std::string kind_message(int kind) const;
-  void energy_rule(std::int64_t gain);
-  void fluorocarbon_warning();
+  void report(const Report& r) override;
+  StageRecord stage(int n) override;  // the game's stage reader
+  void show_display(Display d, const std::string& text);
+  void game_over_windows();
+  void time_up_windows();
+  void vanish_frame();  // a Timer3 tick: the play's frame, the cells' colours
 
   設定& settings_;
   WindowSystem& ws_;
   std::filesystem::path data_dir_;
-  Random game_random_;
   Random colour_random_;
+  std::array<PieceCode, label_count> drawn_{};  // the codes render() last drew
+  std::uint32_t fall_interval_set_ = 0;
+  Clockwork shown_clocks_;  // the play's clocks as set_timers() last saw them
   // Kept after a close until the next build, so that a handler of the
   // window may close it.
   std::optional<ランキング> ranking_;

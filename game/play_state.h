@@ -1,9 +1,7 @@
 #pragma once
-// The state of the main window that play changes: the board and its three
-// pieces, the falling atom, the resolution in progress, the counts and the
-// goal. The main window holds it as its base; a snapshot copies it whole; the
-// driver's dump and the tests read it. Options, the stage texts and what lasts
-// beyond a game stay in the main window.
+// What play changes: the board and its three pieces, the falling atom, the
+// resolution in progress, the counts and the goal. The play engine holds it
+// as its base; the driver's dump and the tests read it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,16 +13,20 @@
 
 namespace pirukan {
 
+// The pool the next pieces are drawn from, as codes of the board's pieces.
+using PiecePool = std::array<PieceCode, pool_size>;
+
 struct PlayState {
   Board board;
   std::array<std::int16_t, 6> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
-  // The falling atom: its cell, its step within the cell, where it is drawn.
+  // The falling atom: its cell and its quarter step within the cell. While
+  // the board resolves it waits beside the beaker instead.
   std::int16_t fall_x = 3, fall_y = 8;
   std::uint8_t fall_step = 0;
-  std::int16_t fall_left = 0, fall_top = 0;
+  bool falling_in_beaker = true;
   bool falling_active = false;
   bool paused = false;
-  AtomPool atom_pool;
+  PiecePool atom_pool{};
   // The stage in play: its falling list's length (23 once used up) and the
   // pool entry that enters the queue next.
   std::uint8_t falling_count = 0, falling_next = 0;
@@ -47,6 +49,10 @@ struct PlayState {
   GoalType goal_type = GoalType::none;
   std::uint8_t goal_target = 0, goal_number = 0;
   bool goal_armed = true;
+  // The game's modes.
+  bool quota_mode = false;
+  bool time_match = false;
+  bool debug_mode = false;
 };
 
 }  // namespace pirukan

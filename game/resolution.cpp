@@ -1,13 +1,16 @@
-#include "game/main_window.h"
+// The resolution cycle: a pass packs the board and runs the searches; a
+// molecule found vanishes over the animation's frames; a pass that finds
+// nothing releases the next atom.
+#include "game/play.h"
 
 namespace pirukan {
 
-void メイン::resolution_pass() {
-  Timer2.stop();
-  int interval = 500;
+void Play::resolution_pass() {
+  clocks.pass = false;
+  std::int16_t interval = 500;
   if (debug_mode) interval = 1500;
-  if (settings_.勉強モード.value == 1) interval = 3000;
-  Timer2.set_interval(interval);
+  if (options_->study_mode()) interval = 3000;
+  clocks.pass_interval = interval;
   ++chain_count;
   molecule_found = false;
   // A quota goal met inside the pass sets up the next stage at once; nothing
@@ -16,7 +19,7 @@ void メイン::resolution_pass() {
   詰める();
   if (epoch != resolution_epoch) return;
   if (!molecule_found) {
-    if (std::optional<Found> found = 分子検索(board, settings_)) {
+    if (std::optional<Found> found = 分子検索(board, *options_)) {
       const MoleculeKind& k = molecule_catalogue[found->kind];
       molecule_subname = found->subname;
       カウント(found->kind, k.molecule_bonus, k.suppression_drop, k.cells);
@@ -25,7 +28,7 @@ void メイン::resolution_pass() {
     }
   }
   if (molecule_found) return;
-  Timer2.set_interval(1);
+  clocks.pass_interval = 1;
   release_next_atom();
   // A game that has just ended meets no more goals: its score has been
   // ranked already.
@@ -35,26 +38,25 @@ void メイン::resolution_pass() {
     指令達成();
 }
 
-void メイン::詰める() {
+void Play::詰める() {
   for (;;) {
     int hole_x = 0, hole_y = 0;
     for (int x = 1; x <= columns && !hole_x; ++x)
       for (int y = 1; y < next_free_row[x]; ++y)
-        if (board.記号取得(x, y).empty()) {
+        if (board.code(cell_index(x, y)) == no_piece) {
           hole_x = x;
           hole_y = y;
           break;
         }
     if (!hole_x) return;
-    for (int k = hole_y; k <= 7; ++k)
-      board.set(cell_index(hole_x, k), board.text(cell_index(hole_x, k + 1)));
-    board.set(cell_index(hole_x, 8), "");
+    for (int k = hole_y; k <= 7; ++k) board.set(cell_index(hole_x, k), board.code(cell_index(hole_x, k + 1)));
+    board.set(cell_index(hole_x, 8), no_piece);
     --next_free_row[hole_x];
     bool empty = true;
     for (int x = 1; x <= columns; ++x) empty = empty && next_free_row[x] == 1;
     if (empty) {
       得点追加(1000LL * (chain_count - 1) * (chain_count - 1));
-      発生物質表示.text = "全消し！！";
+      show(Display::message, "全消し！！");
       ++board_clears;
       if (goal_type == GoalType::clear) {
         const unsigned epoch = resolution_epoch;
@@ -65,46 +67,42 @@ void メイン::詰める() {
   }
 }
 
-void メイン::vanish_frame() {
+void Play::vanish_frame() {
   ++animation_tick;
   if (animation_tick == 1) {
     if (chain_count < 5) {
-      ws_.play_sound(Sound::molecule);
+      report({.kind = Report::Kind::sound, .sound = Sound::molecule});
     } else {
-      ws_.play_sound(Sound::many_molecules);
+      report({.kind = Report::Kind::sound, .sound = Sound::many_molecules});
       set_energy(std::int64_t(energy) + (chain_count >= 15 ? 20 : chain_count >= 10 ? 10 : 5));
     }
   }
   int last = 25;
   if (debug_mode) last = 100;
-  if (settings_.勉強モード.value == 1) last = 200;
-  for (int i = 1; i <= vanish_target; ++i) {
-    連鎖数表示.text = std::to_string(chain_count);
-    Label& cell = board.Label1[vanish_list[i]];
-    cell.colour = Rgb::from_24bit(colour_random_.colour());
-    if (animation_tick == last) board.set(vanish_list[i], "");
-  }
+  if (options_->study_mode()) last = 200;
+  if (vanish_target >= 1) show(Display::chain, std::to_string(chain_count));
   if (animation_tick == last) {
-    Timer3.stop();
+    for (int i = 1; i <= vanish_target; ++i) board.set(vanish_list[i], no_piece);
+    clocks.frame = false;
     animation_tick = 0;
     vanish_target = 0;
-    Timer2.start();
+    clocks.pass = true;
   }
 }
 
-bool メイン::settle(std::int64_t most_ticks, const std::function<bool()>& stop) {
+bool Play::settle(std::int64_t most_ticks, const std::function<bool()>& stop) {
   // A pass starts the vanish animation, whose last frame starts the next
   // pass: at most one of the two runs at a time.
   for (std::int64_t i = 0; i < most_ticks; ++i) {
     if (stop && stop()) return true;
-    if (Timer2.running())
-      Timer2.tick();
-    else if (Timer3.running())
-      Timer3.tick();
+    if (clocks.pass)
+      resolution_pass();
+    else if (clocks.frame)
+      vanish_frame();
     else
       return true;
   }
-  return !Timer2.running() && !Timer3.running();
+  return !clocks.pass && !clocks.frame;
 }
 
 }  // namespace pirukan

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/main_window.h"
+#include "game/play.h"
 
 namespace pirukan {
 namespace {
@@ -13,22 +13,31 @@ std::int32_t saturate(std::int64_t v) {
 }
 }  // namespace
 
-void メイン::得点追加(std::int64_t n) {
+void Play::得点追加(std::int64_t n) {
   if (quota_mode) return;
   score = saturate(std::int64_t(score) + n);
   show_score();
 }
 
-void メイン::show_score() { 得点表示.text = std::to_string(score); }
+void Play::show_score() const { show(Display::score, std::to_string(score)); }
 
-void メイン::set_energy(std::int64_t e) {
+void Play::set_energy(std::int64_t e) {
   energy = saturate(e);
-  エネルギー.text = std::to_string(energy);
+  show(Display::energy, std::to_string(energy));
 }
 
-void メイン::apply_fall_suppression() {
-  落下タイマー.set_interval(fall_suppression);
-  落下抑制度表示.text = std::to_string(fall_suppression);
+void Play::apply_fall_suppression() {
+  ++clocks.fall_interval_set;
+  show(Display::suppression, std::to_string(fall_suppression));
+}
+
+// Nothing is built when nobody listens: the tools play millions of moves.
+void Play::show(Display d, std::string_view text) const {
+  if (shows()) report({.kind = Report::Kind::display, .display = d, .text = std::string(text)});
+}
+
+void Play::ask(std::string_view text, Icon icon) const {
+  if (shows()) report({.kind = Report::Kind::box, .box = {"", std::string(text), icon, Buttons::ok, Answer::ok}});
 }
 
 }  // namespace pirukan

@@ -9,20 +9,11 @@ void メイン::設定データ読み込み() {
   const SettingsRecord r = read_settings(data_dir_);  // whole and checked before anything changes
 
   colour_scheme = r.colour_scheme;  // applied at the end of the load
-  設定& s = settings_;
-  s.set(s.ダイヤモンド, r.diamond);
-  s.set(s.タイムアタック, r.time_match);
-  s.set(s.指令モード, r.command_mode);
-  s.set(s.F原子, r.fluorine_atoms);
-  s.set(s.フッ素, r.kanji.value_or(0));
-  s.select(r.generation_set);
-  // Older files stop at kind 45: the later kinds keep what the set gave them.
-  for (std::size_t k = 0; k < r.custom_molecules.size(); ++k) s.z(int(k), r.custom_molecules[k]);
-  stage_cleared = r.stage_cleared;
-  for (int n = 1; n <= 39; ++n) menus.stages[n]->checked = stage_cleared[n];
-  if (r.study_mode) s.set(s.勉強モード, *r.study_mode);
+  settings_.apply(r);
+  play.stage_cleared = r.stage_cleared;
+  for (int n = 1; n <= 39; ++n) menus.stages[n]->checked = play.stage_cleared[n];
   // The command rule has the last word on ノルマ, except in the oldest layout.
-  if (!r.oldest_layout()) menus.ノルマ->enabled = s.指令モード.value == 1;
+  if (!r.oldest_layout()) menus.ノルマ->enabled = settings_.指令モード.value == 1;
 }
 
 void メイン::設定データ書き込み() {
@@ -37,7 +28,7 @@ void メイン::設定データ書き込み() {
   r.kanji = s.フッ素.value;
   if (r.generation_set == 4)
     for (const CheckBox& box : s.Check1) r.custom_molecules.push_back(box.value);
-  r.stage_cleared = stage_cleared;
+  r.stage_cleared = play.stage_cleared;
   r.study_mode = s.勉強モード.value;
   write_settings(data_dir_, r);
 }

@@ -1,45 +1,92 @@
-#include "game/main_window.h"
+#include "game/play.h"
 
 namespace pirukan {
 
-void メイン::start() {
-  menus.二番目->enabled = false;
-  if (settings_.タイムアタック.value == 1) {
+void Play::start() {
+  if (options_->time_match_chosen()) {
     time_match = true;
-    カウントタイマー.start();
-    残り時間表示.text = "残り60秒";
+    clocks.clock = true;
+    show(Display::time, "残り60秒");
   } else {
     time_match = false;
-    カウントタイマー.stop();
+    clocks.clock = false;
   }
   time_left = 60;
   set_energy(0);
-  atom_pool = atom_table.pool(settings_.F原子.value, 0);
-  for (int i = 0; i < label_count; ++i) board.set(i, "");
-  menus.start->enabled = false;
-  menus.ノルマ->enabled = false;
-  menus.オプション->enabled = false;
+  board.clear();
+  const AtomPool& pool = atom_table_->pool(options_->fluorine(), 0);
+  for (int i = 0; i < pool_size; ++i) atom_pool[i] = board.code_of(pool[i]);
   for (int piece : {second_next_atom, next_atom, falling_atom}) board.set(piece, draw_from_pool());
   falling_active = true;
   fall_x = 3;
   fall_y = 8;
+  falling_in_beaker = true;
   goal_type = GoalType::none;
   goal_number = 0;
   goal_armed = true;
   quota_mode = false;
   指令発動();
   fall_step = 0;
-  場所変換(3, 8);
-  temp_move(falling_atom, fall_left, fall_top);
   next_free_row.fill(1);
   fall_suppression = 1000;
   apply_fall_suppression();
-  得点表示.visible = true;
-  Label2.visible = true;
   score = 0;
   show_score();
-  落下タイマー.start();
-  カウントタイマー.start();
+  clocks.fall = true;
+  clocks.clock = true;
+}
+
+void Play::start_quota() {
+  set_energy(0);
+  goal_number = 1;
+  falling_active = true;
+  goal_armed = true;
+  quota_mode = true;
+  time_match = false;
+  score = 0;
+  ノルマモード関係();
+}
+
+void Play::ゲームオーバー() {
+  falling_active = false;
+  clocks.fall = false;
+  clocks.clock = false;
+  board.set(next_atom, no_piece);
+  board.set(falling_atom, no_piece);
+  report({.kind = Report::Kind::game_over});
+  if (quota_mode) {
+    molecule_found = true;  // a pass that led here ends without releasing an atom
+    abandon_resolution();   // nor does one that the course completion ended
+    molecule_counts.fill(0);
+    max_chain = 0;
+    board_clears = 0;
+  }
+}
+
+void Play::clock_tick() {
+  // Outside a time match the clock only stops itself.
+  if (!time_match) {
+    clocks.clock = false;
+    return;
+  }
+  --time_left;
+  const std::string seconds = std::to_string(time_left) + "秒";
+  show(Display::caption, "タイムマッチ　残り時間" + seconds);
+  show(Display::time, "残り" + seconds);
+  // Only falling time counts: the second is given back while the board
+  // resolves or the game is paused, and shown again once the fall runs.
+  if (!clocks.fall) {
+    ++time_left;
+    return;
+  }
+  if (time_left == 0) time_up();
+}
+
+void Play::time_up() {
+  falling_active = false;
+  clocks.fall = clocks.pass = clocks.frame = clocks.clock = false;
+  board.set(falling_atom, no_piece);
+  report({.kind = Report::Kind::time_up});
 }
 
 }  // namespace pirukan

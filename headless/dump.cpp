@@ -33,6 +33,12 @@ std::string timers(メイン& m) {
   return o.str();
 }
 
+std::string pool(const Play& p) {
+  JsonList a = json_array();
+  for (PieceCode c : p.atom_pool) a.add(json_string(std::string(p.board.symbol(c))));
+  return a.str();
+}
+
 std::string check_box(const CheckBox& b) {
   return json_object()
       .add("value", std::to_string(b.value))
@@ -77,12 +83,12 @@ std::string about(const メイン& m) {
 
 std::string quota(const メイン& m) {
   JsonList cleared = json_array();
-  for (bool c : m.stage_cleared) cleared.add(json_bool(c));
+  for (bool c : m.play.stage_cleared) cleared.add(json_bool(c));
   return json_object()
-      .add("stage_comment", json_string(m.stage_comment))
-      .add("stage_drop_text", json_string(m.stage_drop_text))
-      .add("falling_count", std::to_string(int(m.falling_count)))
-      .add("falling_next", std::to_string(int(m.falling_next)))
+      .add("stage_comment", json_string(m.play.stage_comment))
+      .add("stage_drop_text", json_string(m.play.stage_drop_text))
+      .add("falling_count", std::to_string(int(m.play.falling_count)))
+      .add("falling_next", std::to_string(int(m.play.falling_next)))
       .add("stage_cleared", cleared.str())
       .str();
 }
@@ -97,7 +103,8 @@ std::string help(HeadlessWindowSystem& ws) {
 
 std::string dump_line(Session& s) {
   メイン& m = s.main;
-  const auto& labels = m.board.Label1;
+  m.render();
+  const auto& labels = m.Label1;
   JsonList cells = json_array();
   for (int i = 0; i < columns * rows; ++i) cells.add(json_string(labels[i].text));
   const Rect& falling = labels[falling_atom].place;
@@ -109,30 +116,30 @@ std::string dump_line(Session& s) {
       .add("next_atom", json_string(labels[next_atom].text))
       .add("second_next_atom", json_string(labels[second_next_atom].text))
       .add("falling_place", json_array().add(n(falling.left)).add(n(falling.top)).str())
-      .add("fall_x", n(m.fall_x))
-      .add("fall_y", n(m.fall_y))
-      .add("fall_step", n(int(m.fall_step)))
-      .add("next_free_row", numbers(std::span(m.next_free_row).subspan(1)))
-      .add("atom_pool", texts(m.atom_pool))
-      .add("score", n(m.score))
-      .add("energy", n(m.energy))
-      .add("fall_suppression", n(m.fall_suppression))
-      .add("chain_count", n(m.chain_count))
-      .add("max_chain", n(int(m.max_chain)))
-      .add("board_clears", n(m.board_clears))
-      .add("molecule_counts", numbers(m.molecule_counts))
+      .add("fall_x", n(m.play.fall_x))
+      .add("fall_y", n(m.play.fall_y))
+      .add("fall_step", n(int(m.play.fall_step)))
+      .add("next_free_row", numbers(std::span(m.play.next_free_row).subspan(1)))
+      .add("atom_pool", pool(m.play))
+      .add("score", n(m.play.score))
+      .add("energy", n(m.play.energy))
+      .add("fall_suppression", n(m.play.fall_suppression))
+      .add("chain_count", n(m.play.chain_count))
+      .add("max_chain", n(int(m.play.max_chain)))
+      .add("board_clears", n(m.play.board_clears))
+      .add("molecule_counts", numbers(m.play.molecule_counts))
       .add("message", json_string(m.発生物質表示.text))
       .add("order_text", json_string(m.指令表示.text))
-      .add("goal_type", n(int(m.goal_type)))
-      .add("goal_target", n(int(m.goal_target)))
-      .add("goal_number", n(int(m.goal_number)))
-      .add("goal_armed", json_bool(m.goal_armed))
-      .add("falling_active", json_bool(m.falling_active))
-      .add("paused", json_bool(m.paused))
-      .add("debug_mode", json_bool(m.debug_mode))
-      .add("quota_mode", json_bool(m.quota_mode))
-      .add("time_match", json_bool(m.time_match))
-      .add("time_left", n(m.time_left))
+      .add("goal_type", n(int(m.play.goal_type)))
+      .add("goal_target", n(int(m.play.goal_target)))
+      .add("goal_number", n(int(m.play.goal_number)))
+      .add("goal_armed", json_bool(m.play.goal_armed))
+      .add("falling_active", json_bool(m.play.falling_active))
+      .add("paused", json_bool(m.play.paused))
+      .add("debug_mode", json_bool(m.play.debug_mode))
+      .add("quota_mode", json_bool(m.play.quota_mode))
+      .add("time_match", json_bool(m.play.time_match))
+      .add("time_left", n(m.play.time_left))
       .add("caption", json_string(m.caption))
       .add("enabled", json_bool(m.enabled))
       .add("ended", json_bool(s.ended()))

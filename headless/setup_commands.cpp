@@ -34,7 +34,7 @@ Field field(T Holder::*member) {
   using N = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
                                         std::type_identity<T>>::type;
   return {std::numeric_limits<N>::min(), std::numeric_limits<N>::max(),
-          [member](メイン& m, std::int64_t v) { m.*member = T(v); }};
+          [member](メイン& m, std::int64_t v) { m.play.*member = T(v); }};
 }
 }  // namespace
 
@@ -45,8 +45,8 @@ Step parse_column(Words& w, Session& s, std::ostream&) {
   if (cells.size() > std::size_t(rows)) w.fail("a column holds at most 8 symbols");
   return [&s, x, cells] {
     for (int y = 1; y <= rows; ++y)
-      s.main.board.set(cell_index(x, y), y <= int(cells.size()) ? cells[y - 1] : "");
-    s.main.next_free_row[x] = std::int16_t(cells.size() + 1);
+      s.main.play.board.set(cell_index(x, y), y <= int(cells.size()) ? cells[y - 1] : "");
+    s.main.play.next_free_row[x] = std::int16_t(cells.size() + 1);
   };
 }
 
@@ -54,34 +54,36 @@ Step parse_cell(Words& w, Session& s, std::ostream&) {
   const int x = int(w.number("column", 1, columns));
   const int y = int(w.number("row", 1, rows));
   const std::string sym = piece(w, "symbol");
-  return [&s, x, y, sym] { s.main.board.set(cell_index(x, y), sym); };
+  return [&s, x, y, sym] { s.main.play.board.set(cell_index(x, y), sym); };
 }
 
 Step parse_pieces(Words& w, Session& s, std::ostream&) {
   const std::array<std::string, 3> texts{piece(w, "falling atom"), piece(w, "next atom"),
                                          piece(w, "second next atom")};
   return [&s, texts] {
-    s.main.board.set(falling_atom, texts[0]);
-    s.main.board.set(next_atom, texts[1]);
-    s.main.board.set(second_next_atom, texts[2]);
+    s.main.play.board.set(falling_atom, texts[0]);
+    s.main.play.board.set(next_atom, texts[1]);
+    s.main.play.board.set(second_next_atom, texts[2]);
   };
 }
 
 Step parse_state(Words& w, Session& s, std::ostream&) {
   static const std::map<std::string, Field> fields{
-      {"score", field(&メイン::score)},
-      {"energy", field(&メイン::energy)},
+      {"score", field(&PlayState::score)},
+      {"energy", field(&PlayState::energy)},
       {"fall_suppression",
        {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
         [](メイン& m, std::int64_t v) {
-          m.fall_suppression = std::int16_t(v);
-          m.apply_fall_suppression();
+          m.step([&m, v] {
+            m.play.fall_suppression = std::int16_t(v);
+            m.play.apply_fall_suppression();
+          });
         }}},
-      {"time_left", field(&メイン::time_left)},
-      {"goal_type", field(&メイン::goal_type)},
-      {"goal_target", field(&メイン::goal_target)},
-      {"goal_number", field(&メイン::goal_number)},
-      {"goal_armed", {0, 1, [](メイン& m, std::int64_t v) { m.goal_armed = v == 1; }}},
+      {"time_left", field(&PlayState::time_left)},
+      {"goal_type", field(&PlayState::goal_type)},
+      {"goal_target", field(&PlayState::goal_target)},
+      {"goal_number", field(&PlayState::goal_number)},
+      {"goal_armed", {0, 1, [](メイン& m, std::int64_t v) { m.play.goal_armed = v == 1; }}},
   };
   const std::string name = w.word("field");
   auto it = fields.find(name);

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "board/rounding.h"
-#include "game/main_window.h"
+#include "game/play.h"
 
 namespace pirukan {
 
-void メイン::draw_order() {
+void Play::draw_order() {
   ++goal_number;
   bool any_kind = false;
-  for (int k = 0; k <= last_molecule_kind; ++k) any_kind = any_kind || orderable(k);
+  for (int k = 0; k <= pirukan::last_molecule_kind; ++k) any_kind = any_kind || orderable(k);
   // Rounding halves to even makes the end values half as likely: types
   // 1, 2, 3 come 1/4, 1/2, 1/4. With no kind to order a molecule order could
   // never be drawn, so the type is drawn again and only types 1 and 2 come.
@@ -22,13 +22,13 @@ void メイン::draw_order() {
     goal_target = std::uint8_t(2 + rounded(乱数(8)));
   } else {
     do {
-      goal_target = std::uint8_t(rounded(乱数(last_molecule_kind)));
+      goal_target = std::uint8_t(rounded(乱数(pirukan::last_molecule_kind)));
     } while (!orderable(goal_target));
   }
 }
 
-void メイン::order_met() {
-  発生物質表示.text += "指令達成！！";
+void Play::order_met() {
+  show(Display::message_append, "指令達成！！");
   得点追加(10000);
   goal_armed = false;
   指令発動();

@@ -1,7 +1,8 @@
 #pragma once
-// The board's atom numbers, read once per pass: the searches look at each
-// cell many times, and a small integer grid answers far faster than the label
-// texts. Off the board every cell reads 0, as on the board itself.
+// The board's atom numbers and prime codes, read once per pass into a padded
+// grid: the searches look at each cell and its neighbours many times, and
+// the padding spares every look a bounds check. Off the board every cell
+// reads 0, as on the board itself.
 #include <array>
 #include <cstdint>
 

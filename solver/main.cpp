@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "datafiles/field_reader.h"
+#include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
 #include "headless/json.h"
 #include "platform/data_folder.h"
@@ -81,7 +82,7 @@ std::optional<int> stage_number(const std::string& arg) {
   return n;
 }
 
-struct Report {
+struct StageReport {
   std::string stage;
   std::optional<int> number;
   Result result;
@@ -104,7 +105,7 @@ std::string seconds_text(double s) {
   return out.str();
 }
 
-void print_json(const Report& r) {
+void print_json(const StageReport& r) {
   sim::JsonList solution = sim::json_array();
   for (const std::string& line : move_lines(r.result.solution)) solution.add(json_string(line));
   sim::JsonList o = sim::json_object();
@@ -120,7 +121,7 @@ void print_json(const Report& r) {
   std::cout << o.str() << "\n";
 }
 
-void print_text(const Report& r, const Options& o) {
+void print_text(const StageReport& r, const Options& o) {
   const Result& res = r.result;
   std::cout << "# stage " << r.stage << ": ";
   switch (res.verdict) {
@@ -149,14 +150,19 @@ void print_text(const Report& r, const Options& o) {
   for (const std::string& line : move_lines(res.solution)) std::cout << line << "\n";
 }
 
-Report solve_stage(const std::string& arg, const Options& o) {
-  Report r{arg, stage_number(arg), {}, std::nullopt};
+StageReport solve_stage(const std::string& arg, const Options& o) {
+  StageReport r{arg, stage_number(arg), {}, std::nullopt};
   if (r.number && (*r.number < first_stage || *r.number > last_stage))
     throw DataFileError("no stage " + arg + ": the stages are 1.." + std::to_string(last_stage));
   const fs::path file = r.number ? stage_file_path(o.data_dir, *r.number) : fs::path(arg);
   FieldReader in = FieldReader::open(file);
   const StageRecord record = read_stage(in, most_falling_for_game);  // says what is wrong with a bad file
-  StagePlay play({o.data_dir, o.settings_file, file});
+  std::optional<SettingsRecord> options;
+  if (o.settings_file) {
+    FieldReader settings = FieldReader::open(*o.settings_file);
+    options = parse_settings(settings);
+  }
+  StagePlay play(record, options);
   Solver solver(play, record.falling_count(), o.limits);
   r.result = solver.solve();
   if (o.first_moves) r.first_moves = solver.first_moves();
@@ -175,7 +181,7 @@ int main(int argc, char** argv) {
   int status = 0;
   for (const std::string& stage : o->stages) {
     try {
-      const Report r = solve_stage(stage, *o);
+      const StageReport r = solve_stage(stage, *o);
       o->json ? print_json(r) : print_text(r, *o);
       if (r.result.verdict != Verdict::solved) status = std::max(status, exit_unsolved);
     } catch (const std::exception& e) {

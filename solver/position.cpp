@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 
-#include "board/atoms.h"
-#include "game/main_window.h"
-
 namespace pirukan::solve {
 namespace {
 constexpr int label_slots = label_count;  // the 40 cells and the three pieces
 constexpr int slots = label_slots + pool_size;
 static_assert(slots <= 64);
+constexpr int code_limit = 16;
 constexpr int energy_shift = 37;
 constexpr std::int64_t energy_limit = std::int64_t(1) << (64 - energy_shift);
 
@@ -30,33 +28,20 @@ std::size_t Position::hash() const {
 
 std::int32_t Position::energy() const { return std::int32_t(rest >> energy_shift); }
 
-PositionCodec::PositionCodec(const GameSnapshot& start) : work_(start) {
-  // The empty cell, the atoms and what the conversions and the vanishing
-  // make, then whatever else the stage holds.
-  symbols_ = {"", "H", "C", "O", "N", "S", "Cl", "F", std::string(diamond), std::string(graphite)};
-  diamond_code_ = 8;
-  auto learn = [this](const std::string& s) {
-    for (const std::string& known : symbols_)
-      if (known == s) return;
-    if (symbols_.size() == 16)
-      throw std::runtime_error("the stage holds more than 16 different pieces");
-    symbols_.push_back(s);
-  };
-  for (int i = 0; i < label_slots; ++i) learn(start.board.text(i));
-  for (const std::string& s : start.atom_pool) learn(s);
+PositionCodec::PositionCodec(const Play& start) : start_(start), start_clocks_(start.clocks) {
+  // The rules only make pieces of the game, whose codes are below 10: the
+  // stage's own texts are all the board learns.
+  for (int i = 0; i < label_slots; ++i)
+    if (start.board.code(i) >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
+  for (PieceCode c : start.atom_pool)
+    if (c >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
 }
 
-int PositionCodec::code(const std::string& symbol) const {
-  for (std::size_t c = 0; c < symbols_.size(); ++c)
-    if (symbols_[c] == symbol) return int(c);
-  throw std::logic_error("a piece the stage did not hold: " + symbol);
-}
-
-Position PositionCodec::pack(const メイン& m) const {
+Position PositionCodec::pack(const Play& m) const {
   Position p;
   auto put = [&p](int slot, int c) { p.symbols[slot / 16] |= std::uint64_t(c) << (4 * (slot % 16)); };
-  for (int i = 0; i < label_slots; ++i) put(i, code(m.board.text(i)));
-  for (int i = 0; i < pool_size; ++i) put(label_slots + i, code(m.atom_pool[i]));
+  for (int i = 0; i < label_slots; ++i) put(i, m.board.code(i));
+  for (int i = 0; i < pool_size; ++i) put(label_slots + i, m.atom_pool[i]);
   for (int x = 1; x <= columns; ++x) p.rest |= std::uint64_t(m.next_free_row[x]) << (4 * (x - 1));
   p.rest |= std::uint64_t(m.falling_count) << 20;
   p.rest |= std::uint64_t(m.falling_next) << 28;
@@ -67,26 +52,23 @@ Position PositionCodec::pack(const メイン& m) const {
   return p;
 }
 
-const GameSnapshot& PositionCodec::unpack(const Position& p) {
-  GameSnapshot& s = work_;
-  for (int i = 0; i < label_slots; ++i) {
-    const std::string& symbol = symbols_[p.symbol(i)];
-    if (s.board.text(i) != symbol) s.board.set(i, symbol);
-  }
-  for (int i = 0; i < pool_size; ++i) s.atom_pool[i] = symbols_[p.symbol(label_slots + i)];
-  for (int x = 1; x <= columns; ++x) s.next_free_row[x] = std::int16_t(p.rest >> (4 * (x - 1)) & 15);
-  s.falling_count = std::uint8_t(p.rest >> 20);
-  s.falling_next = std::uint8_t(p.rest >> 28);
-  s.goal_armed = (p.rest >> 36 & 1) != 0;
-  s.energy = p.energy();
-  return s;
+void PositionCodec::unpack(const Position& pos, Play& p) const {
+  static_cast<PlayState&>(p) = start_;
+  p.clocks = start_clocks_;
+  for (int i = 0; i < label_slots; ++i) p.board.set(i, PieceCode(pos.symbol(i)));
+  for (int i = 0; i < pool_size; ++i) p.atom_pool[i] = PieceCode(pos.symbol(label_slots + i));
+  for (int x = 1; x <= columns; ++x) p.next_free_row[x] = std::int16_t(pos.rest >> (4 * (x - 1)) & 15);
+  p.falling_count = std::uint8_t(pos.rest >> 20);
+  p.falling_next = std::uint8_t(pos.rest >> 28);
+  p.goal_armed = (pos.rest >> 36 & 1) != 0;
+  p.energy = pos.energy();
 }
 
 bool PositionCodec::only_diamonds_left(const Position& p) const {
   for (int slot : {int(falling_atom), int(next_atom), int(second_next_atom)})
-    if (p.symbol(slot) != diamond_code_) return false;
+    if (p.symbol(slot) != diamond_code) return false;
   for (int i = 0; i < pool_size; ++i)
-    if (p.symbol(label_slots + i) != diamond_code_) return false;
+    if (p.symbol(label_slots + i) != diamond_code) return false;
   return true;
 }
 

@@ -4,24 +4,19 @@
 // stage goes on: the cells and the three pieces, the column heights, the
 // pool and the place in it, the energy and the armed goal. The rest of what
 // play changes is the same at every release (the piece at the top of column
-// 3, the resolution's timers stopped) or counts only towards the score,
-// which quota mode does not keep (the fall suppression, the chain count and
-// the molecule counters).
+// 3, the resolution at rest) or counts only towards the score, which quota
+// mode does not keep (the fall suppression, the chain count and the
+// molecule counters).
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "game/snapshot.h"
-
-namespace pirukan {
-class メイン;
-}
+#include "game/play.h"
 
 namespace pirukan::solve {
 
 struct Position {
-  // 64 symbol codes of 4 bits: the 43 labels, then the 21 pool entries.
+  // 64 piece codes of 4 bits: the 43 cells and pieces, then the 21 pool
+  // entries.
   std::array<std::uint64_t, 4> symbols{};
   // Column heights (5 × 4 bits), falling_count, falling_next, goal_armed
   // and the energy.
@@ -36,24 +31,21 @@ struct Position {
 
 class PositionCodec {
  public:
-  // Learns the symbols of the stage (at most 16 with the empty cell and
-  // those the rules can make); throws std::runtime_error beyond.
-  explicit PositionCodec(const GameSnapshot& start);
+  // Throws std::runtime_error when the stage holds a piece whose code does
+  // not fit in 4 bits (more than six texts that are no piece of the game).
+  explicit PositionCodec(const Play& start);
 
-  Position pack(const メイン& m) const;
-  // The start snapshot with the position's fields written in.
-  const GameSnapshot& unpack(const Position& p);
+  Position pack(const Play& p) const;
+  // Puts the position into p as the stage's start would be at that release.
+  void unpack(const Position& pos, Play& p) const;
 
   // True when the falling piece, the waiting pieces and the whole pool are
   // diamonds: nothing else can fall any more.
   bool only_diamonds_left(const Position& p) const;
 
  private:
-  int code(const std::string& symbol) const;
-
-  std::vector<std::string> symbols_;
-  int diamond_code_ = 0;
-  GameSnapshot work_;
+  PlayState start_;
+  Clockwork start_clocks_;
 };
 
 }  // namespace pirukan::solve

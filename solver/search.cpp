@@ -5,7 +5,7 @@
 #include <deque>
 #include <limits>
 
-#include "game/main_window.h"
+#include "platform/key_codes.h"
 
 namespace pirukan::solve {
 namespace {
@@ -92,16 +92,12 @@ bool Solver::out_of_time() const {
   return spent.count() > limits_.seconds;
 }
 
-Position Solver::start_position() {
-  play_.restore(play_.start());
-  return codec_.pack(play_.game());
-}
+Position Solver::start_position() { return codec_.pack(play_.start()); }
 
 std::vector<Solver::Converted> Solver::conversions(const Position& p) {
   std::vector<Converted> found{{p, 0, 0}};
-  play_.restore(codec_.unpack(p));
   for (std::size_t i = 0; i < found.size(); ++i) {
-    if (i > 0) play_.restore(codec_.unpack(found[i].position));
+    codec_.unpack(found[i].position, play_.game());
     if (found[i].keys == most_keys) continue;
     for (int key : conversion_keys) {
       if (!play_.convert(key)) continue;  // refused: nothing changed
@@ -111,7 +107,7 @@ std::vector<Solver::Converted> Solver::conversions(const Position& p) {
       if (changed && std::none_of(found.begin(), found.end(),
                                   [&](const Converted& c) { return c.position == after; }))
         found.push_back({after, with_key(found[i].move, found[i].keys, key), found[i].keys + 1});
-      play_.restore(codec_.unpack(found[i].position));
+      codec_.unpack(found[i].position, play_.game());
     }
   }
   return found;
@@ -119,9 +115,8 @@ std::vector<Solver::Converted> Solver::conversions(const Position& p) {
 
 template <class Visit>
 bool Solver::drops(const Converted& c, Visit visit) {
-  const GameSnapshot& before = codec_.unpack(c.position);
   for (int x = 1; x <= columns; ++x) {
-    play_.restore(before);
+    codec_.unpack(c.position, play_.game());
     const Landing landing = play_.drop(x);
     if (landing != Landing::unreachable && visit(landing, with_column(c.move, x))) return true;
   }

@@ -1,79 +1,57 @@
 #include "stage_play.h"
 
-#include <random>
 #include <stdexcept>
 
-#include "datafiles/atom_table_file.h"
 #include "datafiles/field_reader.h"
-#include "datafiles/score_file.h"
-#include "datafiles/settings_file.h"
+#include "platform/key_codes.h"
 
 namespace pirukan::solve {
-namespace fs = std::filesystem;
 
-StageFolder::StageFolder(const StageSource& source) {
-  std::random_device entropy;
-  path_ = fs::temp_directory_path() / ("pirukan-solve-" + std::to_string(entropy()));
-  fs::create_directory(path_);
-  try {
-    copy(source.data_dir / atom_table_file_name, atom_table_file_name);
-    copy(source.data_dir / score_file_name, score_file_name);
-    copy(source.settings_file.value_or(source.data_dir / settings_file_name), settings_file_name);
-    copy(source.stage_file, "1.dat");
-  } catch (...) {
-    remove();
-    throw;
-  }
-}
-
-void StageFolder::remove() {
-  std::error_code ignored;
-  if (!path_.empty()) fs::remove_all(path_, ignored);
-  path_.clear();
-}
-
-void StageFolder::copy(const fs::path& from, const char* name) {
-  std::error_code ec;
-  fs::copy_file(from, path_ / name, ec);
-  if (ec) throw DataFileError(from.string() + ": " + ec.message());
-}
-
-StagePlay::StagePlay(const StageSource& source)
-    : folder_(source), main_(settings_, ws_, folder_.path()) {
-  main_.load();
-  main_.activate();
-  if (!source.settings_file) {
+StagePlay::StagePlay(const StageRecord& stage, const std::optional<SettingsRecord>& options)
+    : stage_(stage), play_(settings_, no_atoms_, *this), start_(play_) {
+  if (options) {
+    settings_.apply(*options);
+  } else {
     settings_.set(settings_.F原子, 1);
     settings_.set(settings_.タイムアタック, 0);
     settings_.select(0);  // every molecule kind
   }
+  play_.listen(this);
+  play_.stage_cleared.fill(false);
   try {
-    main_.ノルマ_click();
+    play_.start_quota();
   } catch (const GameOver&) {
-    // The set-up ends the quota game only when the stage file is bad; its
-    // box says why.
-    throw DataFileError(ws_.last_text());
+    throw DataFileError("the stage ends the game as it starts");
   }
-  start_ = take_snapshot(main_);
-  folder_.remove();
+  start_ = play_;
+}
+
+void StagePlay::report(const Report& r) {
+  if (r.kind == Report::Kind::stage_cleared) throw StageCleared{};
+  if (r.kind == Report::Kind::game_over) throw GameOver{};
+}
+
+StageRecord StagePlay::stage(int n) {
+  if (n != 1) throw std::logic_error("a stage played alone has no other stage");
+  return stage_;
 }
 
 bool StagePlay::convert(int key) {
-  const std::int32_t before = main_.energy;
-  main_.key_down(key, 0);
-  return main_.energy != before;
+  const std::int32_t before = play_.energy;
+  play_.key(key, 0);
+  return play_.energy != before;
 }
 
 Landing StagePlay::drop(int x) {
-  メイン& m = main_;
-  while (m.fall_x != x) {
-    const int before = m.fall_x;
-    m.key_down(m.fall_x < x ? vk::right : vk::left, 0);
-    if (m.fall_x == before) return Landing::unreachable;
+  Play& p = play_;
+  while (p.fall_x != x) {
+    const int before = p.fall_x;
+    p.key(p.fall_x < x ? vk::right : vk::left, 0);
+    if (p.fall_x == before) return Landing::unreachable;
   }
   try {
-    m.key_down(vk::enter, 0);
-    if (!m.settle()) throw std::logic_error("a resolution that does not end");
+    p.key(vk::enter, 0);
+    if (!p.settle()) throw std::logic_error("a resolution that does not end");
     return Landing::settled;
   } catch (const StageCleared&) {
     return Landing::cleared;

@@ -1,60 +1,37 @@
 #pragma once
-// One quota stage played through the game core in fast-forward: the piece is
+// One quota stage played through the play engine at full speed: the piece is
 // steered with the real arrow keys and dropped with Enter, and the
-// resolution's timers are ticked one after the other without waiting, so
-// every rule runs as in play but a move takes microseconds.
-#include <filesystem>
+// resolution is run to its end without waiting, so every rule runs as in
+// play but a move takes microseconds. No window, file or folder is involved.
 #include <optional>
 
-#include "game/main_window.h"
-#include "game/snapshot.h"
-#include "stage_window_system.h"
+#include "datafiles/settings_file.h"
+#include "datafiles/stage_file.h"
+#include "game/play.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::solve {
 
-struct StageSource {
-  // The data folder whose atom table and score file the game's start-up
-  // reads, and whose settings file it reads when no other is given.
-  std::filesystem::path data_dir;
-  // A player's settings file; without one the stage is played under the
-  // options with which the game offers quota mode by its own rule: every
-  // molecule kind, fluorine atoms on, no time match.
-  std::optional<std::filesystem::path> settings_file;
-  std::filesystem::path stage_file;
-};
-
-// A private data folder holding the stage as stage 1, so that the game
-// reads its files as it always does, from one folder. It is removed as
-// soon as the stage is set up: the game reads nothing more during a stage.
-class StageFolder {
- public:
-  explicit StageFolder(const StageSource& source);  // throws DataFileError
-  ~StageFolder() { remove(); }
-  StageFolder(const StageFolder&) = delete;
-  StageFolder& operator=(const StageFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  void remove();
-
- private:
-  void copy(const std::filesystem::path& from, const char* name);
-  std::filesystem::path path_;
-};
+// The end of a try, reported by the play and thrown out of it at once,
+// before the game would go on to the next stage or to the end of the game.
+struct StageCleared {};
+struct GameOver {};
 
 enum class Landing { unreachable, settled, cleared, over };
 
-class StagePlay {
+class StagePlay : PlayListener, StageSource {
  public:
-  // Starts the game and quota mode on the stage as the menu item does.
-  // Throws DataFileError when a file cannot be read.
-  explicit StagePlay(const StageSource& source);
+  // Starts quota mode on the stage as the menu item does: under a player's
+  // options when given, else under those with which the game offers quota
+  // mode by its own rule (every molecule kind, fluorine atoms on, no time
+  // match). Throws DataFileError when the stage cannot be set up.
+  StagePlay(const StageRecord& stage, const std::optional<SettingsRecord>& options);
   StagePlay(const StagePlay&) = delete;
   StagePlay& operator=(const StagePlay&) = delete;
 
-  メイン& game() { return main_; }
+  Play& game() { return play_; }
   // The game as the stage's first piece is released.
-  const GameSnapshot& start() const { return start_; }
-  void restore(const GameSnapshot& s) { pirukan::restore(main_, s); }
+  const Play& start() const { return start_; }
 
   // Presses a conversion key while the piece falls: false when it was
   // refused (every conversion that runs spends energy).
@@ -64,11 +41,15 @@ class StagePlay {
   Landing drop(int x);
 
  private:
-  StageFolder folder_;
-  StageWindowSystem ws_;
+  void report(const Report& r) override;
+  bool shows() const override { return false; }
+  StageRecord stage(int n) override;
+
   設定 settings_;
-  メイン main_;
-  GameSnapshot start_;
+  AtomTable no_atoms_;  // a quota stage draws nothing from the atom table
+  StageRecord stage_;
+  Play play_;
+  Play start_;
 };
 
 }  // namespace pirukan::solve

@@ -12,15 +12,19 @@ class Bookkeeping : public testing::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     game.menu_bar.click("start");
-    game.board.set(falling_atom, "◇");
+    game.play.board.set(falling_atom, "◇");
     game.key_down(vk::enter, 0);  // the board now resolves
-    game.score = 0;
-    game.chain_count = 1;
-    game.fall_suppression = 1000;
+    game.play.score = 0;
+    game.play.chain_count = 1;
+    game.play.fall_suppression = 1000;
   }
   void count(int kind, int cells) {
     const MoleculeKind& k = molecule_catalogue[kind];
-    game.カウント(kind, k.molecule_bonus, k.suppression_drop, cells);
+    game.step([&] { game.play.カウント(kind, k.molecule_bonus, k.suppression_drop, cells); });
+  }
+  // One cell of the molecule booked, as a step the window follows.
+  void vanish(int x, int y) {
+    game.step([&] { game.play.消滅(x, y); });
   }
 };
 
@@ -28,70 +32,71 @@ TEST_F(Bookkeeping, AtomPointsAtSuppressionThousand) {
   const std::pair<const char*, int> worked[] = {{"H", 43},  {"C", 107}, {"O", 21}, {"N", 64},
                                                 {"S", 428}, {"Cl", 214}, {"F", 32}, {"◇", 0}};
   for (auto [symbol, points] : worked) {
-    game.board.set(cell_index(1, 5), symbol);
-    game.score = 0;
-    game.fall_suppression = 1010;  // the cell's own penalty of 10 leaves 1000
-    game.vanish_target = 40;
-    game.消滅(1, 5);
-    EXPECT_EQ(game.score, points) << symbol;
-    EXPECT_EQ(game.fall_suppression, 1000);
-    game.vanish_registered = 0;
+    game.play.board.set(cell_index(1, 5), symbol);
+    game.play.score = 0;
+    game.play.fall_suppression = 1010;  // the cell's own penalty of 10 leaves 1000
+    game.play.vanish_target = 40;
+    vanish(1, 5);
+    EXPECT_EQ(game.play.score, points) << symbol;
+    EXPECT_EQ(game.play.fall_suppression, 1000);
+    game.play.vanish_registered = 0;
   }
 }
 
 TEST_F(Bookkeeping, WaterOnTheSecondPassPaysItsBonusOnTheThirdCell) {
   put_board({"", "", "", "", "", "", ". H", "H O"});
-  game.chain_count = 2;
+  game.play.chain_count = 2;
   count(kind::水, 3);
-  EXPECT_EQ(game.fall_suppression, 1300);
+  EXPECT_EQ(game.play.fall_suppression, 1300);
   EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！");
-  EXPECT_EQ(game.molecule_counts[kind::水], 1);
-  game.消滅(2, 1);
-  game.消滅(2, 2);
-  EXPECT_EQ(game.score, 42 + 84);
+  EXPECT_EQ(game.play.molecule_counts[kind::水], 1);
+  vanish(2, 1);
+  vanish(2, 2);
+  EXPECT_EQ(game.play.score, 42 + 84);
   EXPECT_FALSE(game.Timer3.running());
-  game.消滅(1, 1);
-  EXPECT_EQ(game.score, 42 + 84 + 84 + 1000);
-  EXPECT_EQ(game.fall_suppression, 1240);
+  vanish(1, 1);
+  EXPECT_EQ(game.play.score, 42 + 84 + 84 + 1000);
+  EXPECT_EQ(game.play.fall_suppression, 1240);
   EXPECT_EQ(game.落下タイマー.interval(), 1240);
   EXPECT_EQ(game.落下抑制度表示.text, "1240");
   EXPECT_TRUE(game.Timer3.running());
-  EXPECT_TRUE(game.molecule_found);
-  EXPECT_EQ(game.max_chain, 2);
-  EXPECT_EQ(game.vanish_registered, 0);
-  EXPECT_EQ(game.pending_bonus, 0);
-  EXPECT_EQ(game.vanish_list[3], cell_index(1, 1));
+  EXPECT_TRUE(game.play.molecule_found);
+  EXPECT_EQ(game.play.max_chain, 2);
+  EXPECT_EQ(game.play.vanish_registered, 0);
+  EXPECT_EQ(game.play.pending_bonus, 0);
+  EXPECT_EQ(game.play.vanish_list[3], cell_index(1, 1));
 }
 
 TEST_F(Bookkeeping, GraphiteBecomesCarbonBeforeDiamondsBecomeGraphite) {
   // A diamond touching two cells ends as carbon; one touching a single cell as
   // graphite; graphite as carbon.
   put_board({"", "", "", "", "", "◆ ◇ .", "H H ◇", ". ◆ ."});
-  game.vanish_target = 2;
-  game.消滅(1, 2);
-  EXPECT_EQ(game.board.記号取得(1, 3), "C");
-  EXPECT_EQ(game.board.記号取得(2, 2), "H");
-  game.消滅(2, 2);
-  EXPECT_EQ(game.board.記号取得(2, 3), "◆");  // touched once
-  EXPECT_EQ(game.board.記号取得(3, 2), "◆");
-  EXPECT_EQ(game.board.記号取得(2, 1), "C");
-  EXPECT_EQ(game.board.Label1[cell_index(2, 1)].colour, game.board.atom_colours[2]);
+  game.play.vanish_target = 2;
+  vanish(1, 2);
+  EXPECT_EQ(game.play.board.記号取得(1, 3), "C");
+  EXPECT_EQ(game.play.board.記号取得(2, 2), "H");
+  vanish(2, 2);
+  EXPECT_EQ(game.play.board.記号取得(2, 3), "◆");  // touched once
+  EXPECT_EQ(game.play.board.記号取得(3, 2), "◆");
+  EXPECT_EQ(game.play.board.記号取得(2, 1), "C");
+  game.render();
+  EXPECT_EQ(game.Label1[cell_index(2, 1)].colour, game.atom_colours[2]);
 }
 
 TEST_F(Bookkeeping, SuppressionIsClampedPerCell) {
   put_board({"", "", "", "", "", "", "H H", "H H"});
-  game.fall_suppression = 2900;
+  game.play.fall_suppression = 2900;
   count(kind::水素核融合, 4);
-  EXPECT_EQ(game.fall_suppression, 3900);
-  game.消滅(1, 1);
-  EXPECT_EQ(game.fall_suppression, 3000);
+  EXPECT_EQ(game.play.fall_suppression, 3900);
+  vanish(1, 1);
+  EXPECT_EQ(game.play.fall_suppression, 3000);
 
-  game.fall_suppression = 5;
-  game.chain_count = 3;
-  game.消滅(2, 1);
-  EXPECT_EQ(game.fall_suppression, 1);
-  game.消滅(1, 2);
-  EXPECT_EQ(game.fall_suppression, 1);
+  game.play.fall_suppression = 5;
+  game.play.chain_count = 3;
+  vanish(2, 1);
+  EXPECT_EQ(game.play.fall_suppression, 1);
+  vanish(1, 2);
+  EXPECT_EQ(game.play.fall_suppression, 1);
 }
 
 TEST_F(Bookkeeping, MessagesByKind) {
@@ -108,7 +113,7 @@ TEST_F(Bookkeeping, MessagesByKind) {
                         {kind::フロンガス類, "12", "フロン 12 発生！！"},
                         {kind::フラーレン, "", "フラーレン発生？！"}};
   for (const Case& c : cases) {
-    game.molecule_subname = c.subname;
+    game.play.molecule_subname = c.subname;
     count(c.kind, 2);
     EXPECT_EQ(game.発生物質表示.text, c.message);
   }
@@ -132,8 +137,8 @@ TEST_F(Bookkeeping, FluorocarbonWarningsByCountAndNumber) {
                         {10, "12", "もう知らない。"},
                         {57, "23", "もう知らない。"}};
   for (const Case& c : cases) {
-    game.molecule_counts[kind::フロンガス類] = std::int16_t(c.count - 1);
-    game.molecule_subname = c.number;
+    game.play.molecule_counts[kind::フロンガス類] = std::int16_t(c.count - 1);
+    game.play.molecule_subname = c.number;
     ws.boxes.clear();
     count(kind::フロンガス類, 5);
     ASSERT_EQ(ws.boxes.size(), 1u);
@@ -143,51 +148,51 @@ TEST_F(Bookkeeping, FluorocarbonWarningsByCountAndNumber) {
 }
 
 TEST_F(Bookkeeping, EnergyAboveTenThousandTurnsIntoPoints) {
-  game.set_energy(9950);
+  game.play.set_energy(9950);
   count(kind::水素核融合, 4);
-  EXPECT_EQ(game.score, 101002500);
-  EXPECT_EQ(game.energy, 0);
+  EXPECT_EQ(game.play.score, 101002500);
+  EXPECT_EQ(game.play.energy, 0);
   EXPECT_EQ(game.エネルギー.text, "0");
   EXPECT_EQ(game.発生物質表示.text, "エネルギーが得点に！！");
 
-  game.score = 0;
-  game.set_energy(9900);
+  game.play.score = 0;
+  game.play.set_energy(9900);
   count(kind::水素核融合, 4);  // exactly 10000 stays
-  EXPECT_EQ(game.energy, 10000);
-  EXPECT_EQ(game.score, 0);
+  EXPECT_EQ(game.play.energy, 10000);
+  EXPECT_EQ(game.play.score, 0);
 
-  game.set_energy(9000);
-  game.chain_count = 10;
+  game.play.set_energy(9000);
+  game.play.chain_count = 10;
   count(kind::水素核融合, 4);
-  EXPECT_EQ(game.score, 361000000);
+  EXPECT_EQ(game.play.score, 361000000);
 }
 
 TEST_F(Bookkeeping, FullereneShowsItsNoticeAndGivesEnergy) {
   count(kind::フラーレン, 40);
   ASSERT_EQ(ws.boxes.size(), 1u);
   EXPECT_EQ(ws.boxes[0].text, "ホントは60個だけど、おまけします。");
-  EXPECT_EQ(game.energy, 100);
-  EXPECT_EQ(game.fall_suppression, 1300);
+  EXPECT_EQ(game.play.energy, 100);
+  EXPECT_EQ(game.play.fall_suppression, 1300);
 }
 
 TEST_F(Bookkeeping, ScoreSaturatesInsteadOfWrapping) {
-  game.score = std::numeric_limits<std::int32_t>::max() - 10;
-  game.set_energy(46341);  // 46341² no longer fits in 32 bits
+  game.play.score = std::numeric_limits<std::int32_t>::max() - 10;
+  game.play.set_energy(46341);  // 46341² no longer fits in 32 bits
   count(kind::フラーレン, 40);
-  EXPECT_EQ(game.score, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(game.play.score, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(game.得点表示.text, "2147483647");
-  game.得点追加(5);
-  EXPECT_EQ(game.score, std::numeric_limits<std::int32_t>::max());
+  game.play.得点追加(5);
+  EXPECT_EQ(game.play.score, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Bookkeeping, QuotaModeBooksEverythingButPoints) {
-  game.quota_mode = true;
+  game.play.quota_mode = true;
   put_board({"", "", "", "", "", "", "", "O O"});
   count(0, 2);
-  game.消滅(1, 1);
-  game.消滅(2, 1);
-  EXPECT_EQ(game.score, 0);
-  EXPECT_EQ(game.molecule_counts[0], 1);
+  vanish(1, 1);
+  vanish(2, 1);
+  EXPECT_EQ(game.play.score, 0);
+  EXPECT_EQ(game.play.molecule_counts[0], 1);
   EXPECT_TRUE(game.Timer3.running());
 }
 
@@ -196,10 +201,10 @@ class VanishAnimation : public Bookkeeping {
   // Two rows of O O; the lower pair vanishes, so the next pass finds another.
   void make_oxygen(int chain) {
     put_board({"", "", "", "", "", "", "O O", "O O"});
-    game.chain_count = std::int16_t(chain);
+    game.play.chain_count = std::int16_t(chain);
     count(0, 2);
-    game.消滅(1, 1);
-    game.消滅(2, 1);
+    vanish(1, 1);
+    vanish(2, 1);
   }
   int frames_until_done() {
     int n = 0;
@@ -216,12 +221,12 @@ TEST_F(VanishAnimation, FlashesThenEmptiesTheCellsAndRestartsThePasses) {
   game.Timer3.tick();
   EXPECT_EQ(ws.sounds, std::vector<std::string>{"効果音\\作成.wav"});
   EXPECT_EQ(game.連鎖数表示.text, "1");
-  EXPECT_EQ(game.board.記号取得(1, 1), "O");
+  EXPECT_EQ(game.play.board.記号取得(1, 1), "O");
   EXPECT_EQ(frames_until_done(), 24);
-  EXPECT_EQ(game.board.記号取得(1, 1), "");
-  EXPECT_EQ(game.board.記号取得(2, 1), "");
-  EXPECT_EQ(game.vanish_target, 0);
-  EXPECT_EQ(game.animation_tick, 0);
+  EXPECT_EQ(game.play.board.記号取得(1, 1), "");
+  EXPECT_EQ(game.play.board.記号取得(2, 1), "");
+  EXPECT_EQ(game.play.vanish_target, 0);
+  EXPECT_EQ(game.play.animation_tick, 0);
   EXPECT_TRUE(game.Timer2.running());
   EXPECT_EQ(ws.sounds.size(), 1u);
 }
@@ -229,17 +234,17 @@ TEST_F(VanishAnimation, FlashesThenEmptiesTheCellsAndRestartsThePasses) {
 TEST_F(VanishAnimation, LongChainsGiveEnergyAndTheOtherSound) {
   const std::pair<int, int> cases[] = {{4, 0}, {5, 5}, {9, 5}, {10, 10}, {14, 10}, {15, 20}, {40, 20}};
   for (auto [chain, gain] : cases) {
-    game.set_energy(0);
+    game.play.set_energy(0);
     ws.sounds.clear();
     make_oxygen(chain);
     frames_until_done();
-    EXPECT_EQ(game.energy, gain) << chain;
+    EXPECT_EQ(game.play.energy, gain) << chain;
     EXPECT_EQ(ws.sounds[0], chain < 5 ? "効果音\\作成.wav" : "効果音\\たくさん作成.wav");
   }
 }
 
 TEST_F(VanishAnimation, StudyAndDebugModesStretchTheFlashAndThePause) {
-  game.debug_mode = true;
+  game.play.debug_mode = true;
   make_oxygen(1);
   EXPECT_EQ(frames_until_done(), 100);
   game.Timer2.tick();

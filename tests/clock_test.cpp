@@ -17,7 +17,7 @@ TEST_F(Clock, EachFallingSecondCountsDownInTheCaptionAndTheLabel) {
   start_time_match();
   EXPECT_EQ(game.残り時間表示.text, "残り60秒");
   game.カウントタイマー.tick();
-  EXPECT_EQ(game.time_left, 59);
+  EXPECT_EQ(game.play.time_left, 59);
   EXPECT_EQ(game.caption, "タイムマッチ　残り時間59秒");
   EXPECT_EQ(game.残り時間表示.text, "残り59秒");
 }
@@ -27,7 +27,7 @@ TEST_F(Clock, OutsideATimeMatchTheFirstTickStopsTheClock) {
   ASSERT_TRUE(game.カウントタイマー.running());
   game.カウントタイマー.tick();
   EXPECT_FALSE(game.カウントタイマー.running());
-  EXPECT_EQ(game.time_left, 60);
+  EXPECT_EQ(game.play.time_left, 60);
   EXPECT_EQ(game.caption, program_title);
 }
 
@@ -37,11 +37,11 @@ TEST_F(Clock, SecondsWhileTheBoardResolvesAreGivenBack) {
   game.key_down(vk::enter, 0);
   ASSERT_TRUE(game.カウントタイマー.running());  // the clock runs on, the fall does not
   for (int i = 0; i < 3; ++i) game.カウントタイマー.tick();
-  EXPECT_EQ(game.time_left, 59);
+  EXPECT_EQ(game.play.time_left, 59);
   EXPECT_EQ(game.残り時間表示.text, "残り58秒");  // one less until the fall runs again
   settle();
   game.カウントタイマー.tick();
-  EXPECT_EQ(game.time_left, 58);
+  EXPECT_EQ(game.play.time_left, 58);
   EXPECT_EQ(game.残り時間表示.text, "残り58秒");
 }
 
@@ -51,25 +51,25 @@ TEST_F(Clock, PauseHoldsTheClock) {
   EXPECT_FALSE(game.カウントタイマー.running());
   game.key_down(vk::p, 0);
   EXPECT_TRUE(game.カウントタイマー.running());
-  EXPECT_EQ(game.time_left, 60);
+  EXPECT_EQ(game.play.time_left, 60);
 }
 
 TEST_F(Clock, TimeUpEndsTheGameAndKeepsTheWaitingPieces) {
   start_time_match();
-  game.board.set(next_atom, diamond);
-  const std::string second = game.board.text(second_next_atom);
-  game.time_left = 1;
+  game.play.board.set(next_atom, diamond);
+  const std::string second(game.play.board.text(second_next_atom));
+  game.play.time_left = 1;
   game.カウントタイマー.tick();
-  EXPECT_EQ(game.time_left, 0);
+  EXPECT_EQ(game.play.time_left, 0);
   ASSERT_EQ(ws.boxes.size(), 1u);
   EXPECT_EQ(ws.boxes[0].text, "Time UP!!");
   EXPECT_EQ(ws.boxes[0].icon, Icon::information);
-  EXPECT_FALSE(game.falling_active);
+  EXPECT_FALSE(game.play.falling_active);
   for (Timer* t : {&game.落下タイマー, &game.Timer2, &game.Timer3, &game.カウントタイマー})
     EXPECT_FALSE(t->running()) << t->name();
-  EXPECT_EQ(game.board.text(falling_atom), "");
-  EXPECT_EQ(game.board.text(next_atom), diamond);
-  EXPECT_EQ(game.board.text(second_next_atom), second);
+  EXPECT_EQ(game.play.board.text(falling_atom), "");
+  EXPECT_EQ(game.play.board.text(next_atom), diamond);
+  EXPECT_EQ(game.play.board.text(second_next_atom), second);
   EXPECT_EQ(game.caption, "タイムマッチ");
   EXPECT_TRUE(game.menu_bar.at("start").enabled);
   EXPECT_TRUE(game.menu_bar.at("オプション").enabled);
@@ -84,7 +84,7 @@ TEST_F(Clock, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveAgain) 
   game.deactivate();
   EXPECT_FALSE(game.落下タイマー.running());
   EXPECT_FALSE(game.カウントタイマー.running());
-  EXPECT_TRUE(game.falling_active);
+  EXPECT_TRUE(game.play.falling_active);
   game.activate();
   EXPECT_TRUE(game.落下タイマー.running());
   EXPECT_TRUE(game.カウントタイマー.running());
@@ -94,7 +94,7 @@ TEST_F(Clock, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveAgain) 
   game.deactivate();
   EXPECT_TRUE(game.Timer2.running());
   settle();
-  EXPECT_TRUE(game.falling_active);
+  EXPECT_TRUE(game.play.falling_active);
   EXPECT_FALSE(game.落下タイマー.running());
   EXPECT_FALSE(game.カウントタイマー.running());
   game.activate();
@@ -105,22 +105,23 @@ TEST_F(Clock, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveAgain) 
   game.deactivate();
   game.activate();
   EXPECT_FALSE(game.落下タイマー.running());
-  EXPECT_TRUE(game.paused);
+  EXPECT_TRUE(game.play.paused);
 }
 
 TEST_F(Clock, DiamondsSparkleEverywhereAndTurnBlackWhenSwitchedOff) {
   const int diamonds[] = {cell_index(1, 1), second_next_atom, next_atom, falling_atom};
-  for (int i : diamonds) game.board.set(i, diamond);
-  game.board.set(cell_index(2, 1), "H");
-  const Rgb hydrogen = game.board.Label1[cell_index(2, 1)].colour;
+  for (int i : diamonds) game.play.board.set(i, diamond);
+  game.play.board.set(cell_index(2, 1), "H");
+  game.render();
+  const Rgb hydrogen = game.Label1[cell_index(2, 1)].colour;
   for (int tick = 0; tick < 3; ++tick) game.ダイヤの輝き.tick();
-  for (int i : diamonds) EXPECT_NE(game.board.Label1[i].colour, black) << i;
-  EXPECT_EQ(game.board.Label1[cell_index(2, 1)].colour, hydrogen);
+  for (int i : diamonds) EXPECT_NE(game.Label1[i].colour, black) << i;
+  EXPECT_EQ(game.Label1[cell_index(2, 1)].colour, hydrogen);
 
   game.menu_bar.click("輝く");
   EXPECT_FALSE(game.menu_bar.at("輝く").checked);
   EXPECT_FALSE(game.ダイヤの輝き.running());
-  for (int i : diamonds) EXPECT_EQ(game.board.Label1[i].colour, black) << i;
+  for (int i : diamonds) EXPECT_EQ(game.Label1[i].colour, black) << i;
   game.menu_bar.click("輝く");
   EXPECT_TRUE(game.ダイヤの輝き.running());
 }

@@ -17,19 +17,19 @@ class CommandMode : public testing::GameTest {
     game.menu_bar.click("start");
   }
   void order(int type, int target) {
-    game.goal_type = GoalType(type);
-    game.goal_target = std::uint8_t(target);
+    game.play.goal_type = GoalType(type);
+    game.play.goal_target = std::uint8_t(target);
   }
 };
 
 TEST_F(CommandMode, ANewGameShowsOrderOne) {
-  EXPECT_EQ(game.goal_number, 1);
-  EXPECT_TRUE(game.goal_armed);
+  EXPECT_EQ(game.play.goal_number, 1);
+  EXPECT_TRUE(game.play.goal_armed);
   const std::map<int, std::string> endings{{1, "全消しすべし。"}, {2, "連鎖すべし。"},
                                            {3, "すべし。"}};
-  ASSERT_TRUE(endings.count(int(game.goal_type)));
+  ASSERT_TRUE(endings.count(int(game.play.goal_type)));
   EXPECT_TRUE(game.指令表示.text.starts_with("指令1："));
-  EXPECT_TRUE(game.指令表示.text.ends_with(endings.at(int(game.goal_type))));
+  EXPECT_TRUE(game.指令表示.text.ends_with(endings.at(int(game.play.goal_type))));
 }
 
 TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolecule) {
@@ -38,10 +38,10 @@ TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolec
   std::array<int, 11> chains{};
   std::array<int, molecule_kind_count> kinds{};
   for (int i = 0; i < draws; ++i) {
-    game.指令発動();
-    ++types.at(int(game.goal_type));
-    if (game.goal_type == GoalType::chain) ++chains.at(game.goal_target);
-    if (game.goal_type == GoalType::molecule) ++kinds.at(game.goal_target);
+    game.play.指令発動();
+    ++types.at(int(game.play.goal_type));
+    if (game.play.goal_type == GoalType::chain) ++chains.at(game.play.goal_target);
+    if (game.play.goal_type == GoalType::molecule) ++kinds.at(game.play.goal_target);
   }
   EXPECT_NEAR(types[1] / double(draws), 0.25, 0.01);
   EXPECT_NEAR(types[2] / double(draws), 0.50, 0.01);
@@ -63,8 +63,8 @@ TEST_F(CommandMode, MoleculeOrdersNameOnlyKindsThatAreCheckedAndEnabled) {
   settings.Check1[kind::フロンガス類].enabled = false;  // fluorine atoms off
   std::set<int> named;
   for (int i = 0; i < 200; ++i) {
-    game.指令発動();
-    if (game.goal_type == GoalType::molecule) named.insert(game.goal_target);
+    game.play.指令発動();
+    if (game.play.goal_type == GoalType::molecule) named.insert(game.play.goal_target);
   }
   EXPECT_EQ(named, std::set<int>{kind::水});
 }
@@ -73,8 +73,8 @@ TEST_F(CommandMode, WithNoKindToOrderOnlyClearAndChainOrdersAreDrawn) {
   for (int k = 0; k <= last_molecule_kind; ++k) settings.Check1[k].value = 0;
   std::array<int, 4> types{};
   for (int i = 0; i < 3000; ++i) {
-    game.指令発動();
-    ++types.at(int(game.goal_type));
+    game.play.指令発動();
+    ++types.at(int(game.play.goal_type));
   }
   EXPECT_EQ(types[3], 0);
   EXPECT_NEAR(types[1] / 3000.0, 1 / 3.0, 0.03);
@@ -95,20 +95,20 @@ TEST_F(CommandMode, GoalTextsByType) {
       {4, 0, "unchanged"},
       {3, 60, "unchanged"},  // no such kind
   };
-  game.quota_mode = true;
-  game.goal_number = 7;
+  game.play.quota_mode = true;
+  game.play.goal_number = 7;
   for (const Case& c : cases) {
     game.指令表示.text = "unchanged";
     order(c.type, c.target);
-    game.指令発動();
+    game.play.指令発動();
     EXPECT_EQ(game.指令表示.text, c.text) << c.type << " " << c.target;
-    EXPECT_EQ(game.goal_number, 7);
+    EXPECT_EQ(game.play.goal_number, 7);
   }
   // A switched-off kind is not named.
   settings.Check1[kind::水].enabled = false;
   game.指令表示.text = "unchanged";
   order(3, kind::水);
-  game.指令発動();
+  game.play.指令発動();
   EXPECT_EQ(game.指令表示.text, "unchanged");
 }
 
@@ -118,9 +118,9 @@ TEST_F(CommandMode, AMoleculeOrderIsMetWhenTheMoleculeIsCounted) {
   drop("H", 3);
   game.Timer2.tick();
   EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！指令達成！！");
-  EXPECT_GE(game.score, 10025);
-  EXPECT_EQ(game.goal_number, 2);
-  EXPECT_FALSE(game.goal_armed);
+  EXPECT_GE(game.play.score, 10025);
+  EXPECT_EQ(game.play.goal_number, 2);
+  EXPECT_FALSE(game.play.goal_armed);
   EXPECT_TRUE(game.指令表示.text.starts_with("指令2："));
 }
 
@@ -130,21 +130,21 @@ TEST_F(CommandMode, AClearOrderIsMetByTheBoardClear) {
   drop("H", 2);
   settle();
   EXPECT_EQ(game.発生物質表示.text, "全消し！！指令達成！！");
-  EXPECT_EQ(game.goal_number, 2);
+  EXPECT_EQ(game.play.goal_number, 2);
 }
 
 TEST_F(CommandMode, MeetingAnOrderAddsExactly10000Points) {
-  game.score = 123;
+  game.play.score = 123;
   game.発生物質表示.text = "水蒸気発生！！";
-  game.指令達成();
-  EXPECT_EQ(game.score, 10123);
+  game.play.指令達成();
+  EXPECT_EQ(game.play.score, 10123);
   EXPECT_EQ(game.得点表示.text, "10123");
   // Disarmed: nothing more until the next fall step.
-  game.指令達成();
-  EXPECT_EQ(game.score, 10123);
+  game.play.指令達成();
+  EXPECT_EQ(game.play.score, 10123);
   EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！指令達成！！");
-  game.下();
-  EXPECT_TRUE(game.goal_armed);
+  game.play.下();
+  EXPECT_TRUE(game.play.goal_armed);
 }
 
 TEST_F(CommandMode, AChainOrderIsNotMetByTheResolutionThatEndsTheGame) {
@@ -155,10 +155,10 @@ TEST_F(CommandMode, AChainOrderIsNotMetByTheResolutionThatEndsTheGame) {
   drop("◇", 3);
   settle();
   EXPECT_EQ(game.results.発生物質数.text, "1");  // the game's one molecule
-  EXPECT_EQ(game.chain_count, 2);
-  ASSERT_EQ(game.next_free_row[3], 9);
+  EXPECT_EQ(game.play.chain_count, 2);
+  ASSERT_EQ(game.play.next_free_row[3], 9);
   EXPECT_EQ(ws.boxes.back().text, "ゲームオーバー");
-  EXPECT_EQ(game.goal_number, 1);
+  EXPECT_EQ(game.play.goal_number, 1);
 }
 
 TEST(CommandModeOff, NoOrderIsDrawnAndNoGoalIsMet) {
@@ -167,8 +167,8 @@ TEST(CommandModeOff, NoOrderIsDrawnAndNoGoalIsMet) {
   メイン game{settings, ws, PIRUKAN_SOURCE_DIR "/データ"};
   game.load();
   game.menu_bar.click("start");
-  EXPECT_EQ(game.goal_type, GoalType::none);
-  EXPECT_EQ(game.goal_number, 0);
+  EXPECT_EQ(game.play.goal_type, GoalType::none);
+  EXPECT_EQ(game.play.goal_number, 0);
   EXPECT_EQ(game.指令表示.text, "指令：");
   EXPECT_FALSE(game.指令表示.visible);
 }

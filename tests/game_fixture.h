@@ -27,6 +27,8 @@ class GameTest : public ::testing::Test {
   void put_board(const std::vector<std::string>& rows_top_down);
   // Lands the falling atom (given symbol) in column x at once, as Enter does.
   void drop(const std::string& symbol, int x);
+  // The pool's pieces as texts.
+  AtomPool pool() const;
   // Ticks Timer2 and Timer3 until the resolution cycle is over.
   void settle();
 };

@@ -17,7 +17,7 @@ class Keys : public testing::GameTest {
   }
   std::string row1() {
     std::string s;
-    for (int x = 1; x <= columns; ++x) s += (x > 1 ? " " : "") + game.board.記号取得(x, 1);
+    for (int x = 1; x <= columns; ++x) (s += x > 1 ? " " : "") += game.play.board.記号取得(x, 1);
     return s;
   }
 };
@@ -52,65 +52,65 @@ TEST_F(Keys, ConversionsNeedTheirEnergyAndChangeTheBoardAndTheFallingAtom) {
   for (const Conversion& c : conversions) {
     SCOPED_TRACE(c.name);
     put_board({"", "", "", "", "", "", "", "C N S ◇ ◆"});
-    game.board.set(falling_atom, c.pieces[0]);
-    game.board.set(next_atom, c.pieces[1]);
-    game.board.set(second_next_atom, c.pieces[2]);
-    game.set_energy(c.energy);
+    game.play.board.set(falling_atom, c.pieces[0]);
+    game.play.board.set(next_atom, c.pieces[1]);
+    game.play.board.set(second_next_atom, c.pieces[2]);
+    game.play.set_energy(c.energy);
     game.発生物質表示.text.clear();
     game.key_down(c.key, 0);
-    EXPECT_EQ(game.energy, c.energy_after);
+    EXPECT_EQ(game.play.energy, c.energy_after);
     EXPECT_EQ(game.エネルギー.text, std::to_string(c.energy_after));
     EXPECT_EQ(game.発生物質表示.text, c.message);
     EXPECT_EQ(row1(), c.row_after);
-    EXPECT_EQ(game.board.text(falling_atom), c.pieces_after[0]);
-    EXPECT_EQ(game.board.text(next_atom), c.pieces_after[1]);
-    EXPECT_EQ(game.board.text(second_next_atom), c.pieces_after[2]);
+    EXPECT_EQ(game.play.board.text(falling_atom), c.pieces_after[0]);
+    EXPECT_EQ(game.play.board.text(next_atom), c.pieces_after[1]);
+    EXPECT_EQ(game.play.board.text(second_next_atom), c.pieces_after[2]);
   }
   // A converted atom takes the colour of its new kind; the board is not
   // resolved until the next landing.
-  game.set_energy(100);
+  game.play.set_energy(100);
   game.key_down(vk::f5, 0);
-  EXPECT_EQ(game.board.Label1[cell_index(4, 1)].colour, game.board.atom_colours[原子数字変換("N")]);
+  EXPECT_EQ(game.Label1[cell_index(4, 1)].colour, game.atom_colours[原子数字変換("N")]);
   EXPECT_FALSE(game.Timer2.running());
   EXPECT_TRUE(game.落下タイマー.running());
 }
 
 TEST_F(Keys, F9SlowsTheFallByTenUpTo3000) {
-  game.set_energy(2);
-  game.fall_suppression = 2995;
+  game.play.set_energy(2);
+  game.play.fall_suppression = 2995;
   game.key_down(vk::f9, 0);
-  EXPECT_EQ(game.fall_suppression, 3000);
+  EXPECT_EQ(game.play.fall_suppression, 3000);
   EXPECT_EQ(game.落下タイマー.interval(), 3000);
   EXPECT_EQ(game.落下抑制度表示.text, "3000");
   EXPECT_EQ(game.発生物質表示.text, "落下抑制度回復！！");
   game.key_down(vk::f9, 0);
-  EXPECT_EQ(game.fall_suppression, 3000);
-  EXPECT_EQ(game.energy, 0);
+  EXPECT_EQ(game.play.fall_suppression, 3000);
+  EXPECT_EQ(game.play.energy, 0);
 }
 
 TEST_F(Keys, F4TurnsEnergyIntoItsSquareInPoints) {
-  game.set_energy(300);
+  game.play.set_energy(300);
   game.key_down(vk::f4, 0);
-  EXPECT_EQ(game.score, 90000);
+  EXPECT_EQ(game.play.score, 90000);
   EXPECT_EQ(game.得点表示.text, "90000");
-  EXPECT_EQ(game.energy, 0);
+  EXPECT_EQ(game.play.energy, 0);
   EXPECT_EQ(game.発生物質表示.text, "エネルギーが得点に！！");
 }
 
 TEST_F(Keys, KeysThatNeedTheFallAreDeadWhileTheBoardResolves) {
   resolve_a_landing();
-  const int score = game.score;
-  game.set_energy(1000);
+  const int score = game.play.score;
+  game.play.set_energy(1000);
   game.発生物質表示.text = "水蒸気発生！！";
   for (int key : {vk::f4, vk::f5, vk::f8, vk::f9, vk::f12, vk::enter, vk::left, vk::down, vk::q})
     game.key_down(key, 0);
-  EXPECT_EQ(game.energy, 1000);
-  EXPECT_EQ(game.score, score);
-  EXPECT_EQ(game.fall_x, 3);
+  EXPECT_EQ(game.play.energy, 1000);
+  EXPECT_EQ(game.play.score, score);
+  EXPECT_EQ(game.play.fall_x, 3);
   EXPECT_TRUE(ws.boxes.empty());
   // Pausing is refused too, without a message.
   game.key_down(vk::p, 0);
-  EXPECT_FALSE(game.paused);
+  EXPECT_FALSE(game.play.paused);
   EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！");
   EXPECT_TRUE(game.Timer2.running());
 }
@@ -118,20 +118,20 @@ TEST_F(Keys, KeysThatNeedTheFallAreDeadWhileTheBoardResolves) {
 TEST_F(Keys, PauseStopsTheFallAndTheClockAndTheSecondPressResumes) {
   for (int key : {vk::p, vk::pause}) {
     game.key_down(key, 0);
-    EXPECT_TRUE(game.paused);
-    EXPECT_FALSE(game.falling_active);
+    EXPECT_TRUE(game.play.paused);
+    EXPECT_FALSE(game.play.falling_active);
     EXPECT_FALSE(game.落下タイマー.running());
     EXPECT_FALSE(game.カウントタイマー.running());
     EXPECT_EQ(game.発生物質表示.text, "Pause中！");
     // Steering is refused while paused; activation does not resume.
     game.key_down(vk::left, 0);
-    EXPECT_EQ(game.fall_x, 3);
+    EXPECT_EQ(game.play.fall_x, 3);
     game.activate();
     EXPECT_FALSE(game.落下タイマー.running());
 
     game.key_down(key == vk::p ? vk::pause : vk::p, 0);
-    EXPECT_FALSE(game.paused);
-    EXPECT_TRUE(game.falling_active);
+    EXPECT_FALSE(game.play.paused);
+    EXPECT_TRUE(game.play.falling_active);
     EXPECT_TRUE(game.落下タイマー.running());
     EXPECT_TRUE(game.カウントタイマー.running());
     EXPECT_EQ(game.発生物質表示.text, "");
@@ -142,7 +142,7 @@ TEST_F(Keys, QGivesUpOnlyWhileTheAtomFalls) {
   game.key_down(vk::q, 0);
   ASSERT_EQ(ws.boxes.size(), 1u);
   EXPECT_EQ(ws.boxes[0].text, "ゲームオーバー");
-  EXPECT_FALSE(game.falling_active);
+  EXPECT_FALSE(game.play.falling_active);
   EXPECT_TRUE(game.menu_bar.at("start").enabled);
   game.key_down(vk::q, 0);
   EXPECT_EQ(ws.boxes.size(), 1u);
@@ -152,39 +152,40 @@ TEST_F(Keys, DebugChordIsCtrlShiftF11WhileTheAtomFalls) {
   game.key_down(vk::f11, 0);
   game.key_down(vk::f11, vk::ctrl);
   game.key_down(vk::f11, vk::ctrl | vk::shift | vk::alt);
-  EXPECT_FALSE(game.debug_mode);
-  EXPECT_EQ(game.score, 0);
+  EXPECT_FALSE(game.play.debug_mode);
+  EXPECT_EQ(game.play.score, 0);
 
   game.key_down(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_TRUE(game.debug_mode);
-  EXPECT_EQ(game.energy, 10000);
-  EXPECT_EQ(game.score, 500000);
-  EXPECT_FALSE(game.board.Label1[second_next_atom].visible);
+  EXPECT_TRUE(game.play.debug_mode);
+  EXPECT_EQ(game.play.energy, 10000);
+  EXPECT_EQ(game.play.score, 500000);
+  EXPECT_FALSE(game.Label1[second_next_atom].visible);
 
   game.key_down(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_FALSE(game.debug_mode);
-  EXPECT_TRUE(game.board.Label1[second_next_atom].visible);
-  EXPECT_EQ(game.energy, 10000);
-  EXPECT_EQ(game.score, 1000000);
+  EXPECT_FALSE(game.play.debug_mode);
+  EXPECT_TRUE(game.Label1[second_next_atom].visible);
+  EXPECT_EQ(game.play.energy, 10000);
+  EXPECT_EQ(game.play.score, 1000000);
 
   resolve_a_landing();
   game.key_down(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_FALSE(game.debug_mode);
+  EXPECT_FALSE(game.play.debug_mode);
 }
 
 TEST_F(Keys, DebugLettersChangeTheFallingAtomButNotItsColour) {
-  game.board.set(falling_atom, "H");
-  const Rgb hydrogen = game.board.Label1[falling_atom].colour;
+  game.play.board.set(falling_atom, "H");
+  game.render();
+  const Rgb hydrogen = game.Label1[falling_atom].colour;
   game.key_down('K', 0);
-  EXPECT_EQ(game.board.text(falling_atom), "H");  // not in debug mode
+  EXPECT_EQ(game.play.board.text(falling_atom), "H");  // not in debug mode
   game.key_down(vk::f11, vk::ctrl | vk::shift);
   const std::pair<int, const char*> letters[] = {{'C', "C"}, {'D', "◇"}, {'F', "F"},
                                                  {'H', "H"}, {'K', "◆"}, {'L', "Cl"},
                                                  {'N', "N"}, {'O', "O"}, {'S', "S"}};
   for (auto [key, atom] : letters) {
     game.key_down(key, 0);
-    EXPECT_EQ(game.board.text(falling_atom), atom);
-    EXPECT_EQ(game.board.Label1[falling_atom].colour, hydrogen);
+    EXPECT_EQ(game.play.board.text(falling_atom), atom);
+    EXPECT_EQ(game.Label1[falling_atom].colour, hydrogen);
   }
 }
 
@@ -221,14 +222,14 @@ TEST_F(Keys, DebugModeKeepsTheFallAtItsStartingSpeed) {
     SCOPED_TRACE(c.name);
     if (c.resolving && !game.Timer2.running()) resolve_a_landing();
     if (!c.resolving && !game.落下タイマー.running()) settle();
-    game.set_energy(0);
-    game.fall_suppression = 500;
-    game.apply_fall_suppression();
+    game.play.set_energy(0);
+    game.play.fall_suppression = 500;
+    game.play.apply_fall_suppression();
     game.key_down(c.key, c.mask);
-    EXPECT_EQ(game.fall_suppression, c.resets ? 1000 : 500);
+    EXPECT_EQ(game.play.fall_suppression, c.resets ? 1000 : 500);
     EXPECT_EQ(game.落下抑制度表示.text, c.resets ? "1000" : "500");
   }
-  EXPECT_TRUE(game.debug_mode);
+  EXPECT_TRUE(game.play.debug_mode);
 }
 
 }  // namespace

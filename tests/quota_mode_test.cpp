@@ -32,8 +32,8 @@ class QuotaMode : public GameTest {
   }
   // Lands the falling piece in column x with the player's keys.
   void play(int x) {
-    for (int i = 0; i < 4 && game.fall_x != x; ++i) game.key_down(game.fall_x < x ? vk::right : vk::left, 0);
-    ASSERT_EQ(game.fall_x, x);
+    for (int i = 0; i < 4 && game.play.fall_x != x; ++i) game.key_down(game.play.fall_x < x ? vk::right : vk::left, 0);
+    ASSERT_EQ(game.play.fall_x, x);
     game.key_down(vk::enter, 0);
     settle();
   }
@@ -44,25 +44,27 @@ class QuotaMode : public GameTest {
     return t;
   }
   std::array<std::string, 3> pieces() {
-    return {game.board.text(falling_atom), game.board.text(next_atom), game.board.text(second_next_atom)};
+    const Board& b = game.play.board;
+    return {std::string(b.text(falling_atom)), std::string(b.text(next_atom)),
+            std::string(b.text(second_next_atom))};
   }
 };
 
 TEST_F(QuotaMode, StartingSetsUpStageOneAndAnnouncesIt) {
   stage(1, {"", "", "H", "", ""}, 3, 1, {"H", "O"}, "最短1手、ヒント：水素どうし");
-  game.stage_cleared[1] = true;
+  game.play.stage_cleared[1] = true;
   game.ノルマ_click();
-  EXPECT_TRUE(game.quota_mode);
-  EXPECT_EQ(game.goal_number, 1);
+  EXPECT_TRUE(game.play.quota_mode);
+  EXPECT_EQ(game.play.goal_number, 1);
   EXPECT_EQ(texts(), (std::vector<std::string>{
                          "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O",
                          "準備ができたらOKを押して下さい。"}));
   EXPECT_EQ(game.指令表示.text, "面1：水素を発生させるべし。");
-  EXPECT_EQ(game.board.記号取得(3, 1), "H");
-  EXPECT_EQ(game.next_free_row[3], 2);
+  EXPECT_EQ(game.play.board.記号取得(3, 1), "H");
+  EXPECT_EQ(game.play.next_free_row[3], 2);
   EXPECT_EQ(pieces(), (std::array<std::string, 3>{"H", "O", "◇"}));
   EXPECT_TRUE(game.落下タイマー.running());
-  EXPECT_TRUE(game.falling_active);
+  EXPECT_TRUE(game.play.falling_active);
   EXPECT_FALSE(game.得点表示.visible);
   EXPECT_TRUE(game.menu_bar.at("ステージ変更").visible);
   for (const char* m : {"start", "ノルマ", "オプション", "二番目"}) EXPECT_FALSE(game.menu_bar.at(m).enabled) << m;
@@ -88,10 +90,10 @@ TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
     stage(1, {"", "", "", "", ""}, 0, 0, c.list);
     game.ノルマ_click();
     EXPECT_EQ(pieces(), c.at_start);
-    EXPECT_EQ(game.falling_count, c.list.size());
+    EXPECT_EQ(game.play.falling_count, c.list.size());
     for (std::size_t i = 0; i < c.then.size(); ++i) {
       play(int(i % 5) + 1);
-      EXPECT_EQ(game.board.text(second_next_atom), c.then[i]) << i;
+      EXPECT_EQ(game.play.board.text(second_next_atom), c.then[i]) << i;
     }
     game.key_down(vk::q, 0);
   }
@@ -100,12 +102,12 @@ TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
   game.ノルマ_click();
   for (int i = 3; i < 24; ++i) {
     play(std::array{1, 2, 4, 5}[i % 4]);
-    EXPECT_EQ(game.board.text(second_next_atom), long_list[i]) << i;
+    EXPECT_EQ(game.play.board.text(second_next_atom), long_list[i]) << i;
   }
-  EXPECT_EQ(game.falling_count, 23);
-  EXPECT_EQ(game.falling_next, 0);
-  EXPECT_TRUE(std::all_of(game.atom_pool.begin(), game.atom_pool.end(),
-                          [](const std::string& s) { return s == "◇"; }));
+  EXPECT_EQ(game.play.falling_count, 23);
+  EXPECT_EQ(game.play.falling_next, 0);
+  EXPECT_TRUE(std::all_of(game.play.atom_pool.begin(), game.play.atom_pool.end(),
+                          [](PieceCode c) { return c == diamond_code; }));
 }
 
 TEST(KeypadStage, Arithmetic) {
@@ -124,35 +126,35 @@ TEST_F(QuotaMode, TheKeypadJumpsOnlyInQuotaModeWhileTheFallRunsOrPaused) {
   for (int n : {2, 12, 39}) stage(n, {"", "", "", "", "C"}, 1, 0, {"H"});
   stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
   game.key_down(vk::keypad_0 + 2, 0);
-  EXPECT_FALSE(game.quota_mode);
+  EXPECT_FALSE(game.play.quota_mode);
   EXPECT_TRUE(ws.boxes.empty());
 
   game.ノルマ_click();
   texts();
   game.key_down(vk::keypad_0 + 2, vk::ctrl);
-  EXPECT_EQ(game.goal_number, 12);
-  EXPECT_FALSE(game.goal_armed);
+  EXPECT_EQ(game.play.goal_number, 12);
+  EXPECT_FALSE(game.play.goal_armed);
   EXPECT_EQ(texts().size(), 2u);
   for (int mask : {vk::shift, vk::shift | vk::ctrl | vk::alt}) {
     game.key_down(vk::keypad_0 + 9, mask);
-    EXPECT_EQ(game.goal_number, 12);
+    EXPECT_EQ(game.play.goal_number, 12);
   }
   game.key_down(vk::keypad_0, 0);
-  EXPECT_EQ(game.goal_number, 12);
+  EXPECT_EQ(game.play.goal_number, 12);
   game.key_down(vk::p, 0);
   game.key_down(vk::keypad_0 + 9, vk::ctrl | vk::alt);
-  EXPECT_EQ(game.goal_number, 39);
-  EXPECT_FALSE(game.paused);
+  EXPECT_EQ(game.play.goal_number, 39);
+  EXPECT_FALSE(game.play.paused);
   EXPECT_TRUE(game.落下タイマー.running());
   // While a resolution runs the fall does not: refused.
   game.key_down(vk::enter, 0);
   ASSERT_TRUE(game.Timer2.running());
   game.key_down(vk::keypad_0 + 2, 0);
-  EXPECT_EQ(game.goal_number, 39);
+  EXPECT_EQ(game.play.goal_number, 39);
   // The stage menu does the same.
   settle();
   game.menu_bar.click("変更あ", 2);
-  EXPECT_EQ(game.goal_number, 2);
+  EXPECT_EQ(game.play.goal_number, 2);
 }
 
 // The three goal checks, each meeting its goal in the middle of a pass or at
@@ -181,22 +183,22 @@ TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！",
                                                  "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C",
                                                  "準備ができたらOKを押して下さい。"}));
-    EXPECT_TRUE(game.stage_cleared[5]);
+    EXPECT_TRUE(game.play.stage_cleared[5]);
     EXPECT_TRUE(game.menu_bar.at("変更あ", 5).checked);
-    EXPECT_EQ(game.goal_number, 6);
-    EXPECT_FALSE(game.goal_armed);
+    EXPECT_EQ(game.play.goal_number, 6);
+    EXPECT_FALSE(game.play.goal_armed);
     EXPECT_EQ(game.指令表示.text, "面6：二酸化炭素を発生させるべし。");
     // Nothing of the old resolution reached the new board.
-    for (int x = 1; x <= 5; ++x) EXPECT_EQ(game.board.記号取得(x, 1), "◇") << x;
-    EXPECT_EQ(game.next_free_row[1], 2);
-    EXPECT_EQ(game.fall_suppression, 1000);
+    for (int x = 1; x <= 5; ++x) EXPECT_EQ(game.play.board.記号取得(x, 1), "◇") << x;
+    EXPECT_EQ(game.play.next_free_row[1], 2);
+    EXPECT_EQ(game.play.fall_suppression, 1000);
     EXPECT_FALSE(game.Timer2.running());
     EXPECT_FALSE(game.Timer3.running());
     EXPECT_TRUE(game.落下タイマー.running());
-    EXPECT_TRUE(game.falling_active);  // so that an activation resumes this fall
-    EXPECT_EQ(game.board.text(falling_atom), "C");
+    EXPECT_TRUE(game.play.falling_active);  // so that an activation resumes this fall
+    EXPECT_EQ(game.play.board.text(falling_atom), "C");
     game.key_down(vk::q, 0);
-    game.stage_cleared[5] = false;
+    game.play.stage_cleared[5] = false;
   }
 }
 
@@ -208,7 +210,7 @@ TEST_F(QuotaMode, AResolutionThatEndsTheGameMeetsNoChainGoal) {
   game.key_down(vk::enter, 0);  // fills column 3 while the H pair vanishes
   settle();
   EXPECT_EQ(texts(), (std::vector<std::string>{"ゲームオーバー"}));
-  EXPECT_FALSE(game.stage_cleared[1]);
+  EXPECT_FALSE(game.play.stage_cleared[1]);
   EXPECT_FALSE(game.menu_bar.at("ステージ変更").visible);
   EXPECT_FALSE(game.落下タイマー.running());
 }
@@ -217,16 +219,16 @@ TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   stage(30, {"", "", "C", "", ""}, 1, 0, {"O"});
   stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
   stage(35, {"", "", "C", "", ""}, 1, 0, {"O"});
-  for (int n = 1; n <= 29; ++n) game.stage_cleared[n] = true;
+  for (int n = 1; n <= 29; ++n) game.play.stage_cleared[n] = true;
   game.ノルマ_click();
   game.menu_bar.click("変更え", 30);
   texts();
   play(3);
   EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！", "おめでとうございます。",
                                                "全てクリアしました。", "ゲームオーバー"}));
-  EXPECT_TRUE(game.stage_cleared[0]);
+  EXPECT_TRUE(game.play.stage_cleared[0]);
   EXPECT_TRUE(game.menu_bar.at("変更え", 30).checked);
-  EXPECT_FALSE(game.falling_active);
+  EXPECT_FALSE(game.play.falling_active);
   EXPECT_FALSE(game.Timer2.running() || game.Timer3.running() || game.落下タイマー.running());
   EXPECT_TRUE(game.menu_bar.at("ノルマ").enabled);
 
@@ -236,13 +238,13 @@ TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   texts();
   play(3);
   EXPECT_EQ(texts()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H");
-  EXPECT_EQ(game.goal_number, 1);
+  EXPECT_EQ(game.play.goal_number, 1);
 
   game.menu_bar.click("変更え", 35);
   texts();
   play(3);
-  EXPECT_EQ(game.goal_number, 1);
-  EXPECT_TRUE(game.stage_cleared[35]);
+  EXPECT_EQ(game.play.goal_number, 1);
+  EXPECT_TRUE(game.play.stage_cleared[35]);
 }
 
 TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGameNotTheProgram) {
@@ -257,7 +259,7 @@ TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGameNotTheProgram) {
   EXPECT_NE(t[1].find("2.dat"), std::string::npos) << t[1];
   EXPECT_EQ(t[2], "ゲームオーバー");
   EXPECT_FALSE(ws.ended);
-  EXPECT_TRUE(game.stage_cleared[1]);
+  EXPECT_TRUE(game.play.stage_cleared[1]);
   EXPECT_TRUE(game.menu_bar.at("start").enabled);
   EXPECT_FALSE(game.落下タイマー.running());
 }

@@ -30,7 +30,7 @@ class RankingEntryTest : public GameTest, public ::testing::WithParamInterface<E
 TEST_P(RankingEntryTest, ScoreEntersBelowEqualScoresAndTheFifthDropsOut) {
   const Entry& e = GetParam();
   game.ranking_table.list(0, 0) = scores(e.before);
-  game.score = e.score;
+  game.play.score = e.score;
   game.優秀();
   EXPECT_FALSE(game.enabled);
   if (e.rank_position == 0) {
@@ -84,7 +84,7 @@ TEST_F(GameTest, TheListIsTheCurrentHalfAndSet) {
   settings.タイムアタック.value = 1;
   settings.発生_selected = 3;
   settings.発生_tag = "3";
-  game.score = 9;
+  game.play.score = 9;
   game.優秀();
   EXPECT_EQ(game.rank_position, 2);
   EXPECT_EQ(game.ranking().時間.text, "タイムマッチ");
@@ -94,7 +94,7 @@ TEST_F(GameTest, TheListIsTheCurrentHalfAndSet) {
 }
 
 TEST_F(GameTest, NameQuestions) {
-  game.score = 10;
+  game.play.score = 10;
   game.優秀();
   名前入力& n = game.name_entry;
 
@@ -133,7 +133,7 @@ class NameRoundTrip : public GameTest, public ::testing::WithParamInterface<Type
 
 TEST_P(NameRoundTrip, TypedShownAndReadBack) {
   const TypedName& c = GetParam();
-  game.score = 10;
+  game.play.score = 10;
   game.優秀();
   game.name_entry.type(c.typed);
   EXPECT_EQ(game.name_entry.Text1.text, c.shown) << c.typed;
@@ -238,11 +238,11 @@ TEST(ResultComment, FirstRuleThatHolds) {
 }
 
 TEST_F(GameTest, EndOfGameFillsTheResultsAndClearsTheStatistics) {
-  game.molecule_counts[15] = 3;
-  game.molecule_counts[12] = 1;
-  game.max_chain = 6;
-  game.board_clears = 1;
-  game.score = 12000;
+  game.play.molecule_counts[15] = 3;
+  game.play.molecule_counts[12] = 1;
+  game.play.max_chain = 6;
+  game.play.board_clears = 1;
+  game.play.score = 12000;
   game.見せる();
   const 結果& r = game.results;
   EXPECT_EQ(r.得点の表示.text, "12000");
@@ -254,9 +254,9 @@ TEST_F(GameTest, EndOfGameFillsTheResultsAndClearsTheStatistics) {
   EXPECT_EQ(r.ゲーマー.text, "1");  // Int(0.432 + 0) + 1
   EXPECT_EQ(game.molecules_window.分子数[15].text, "3");
   EXPECT_EQ(game.molecules_window.分子数[0].text, "0");
-  EXPECT_EQ(game.molecule_counts[15], 0);
-  EXPECT_EQ(game.max_chain, 0);
-  EXPECT_EQ(game.board_clears, 0);
+  EXPECT_EQ(game.play.molecule_counts[15], 0);
+  EXPECT_EQ(game.play.max_chain, 0);
+  EXPECT_EQ(game.play.board_clears, 0);
   EXPECT_EQ(r.Label1.text, "");  // the comment waits for the window's activation
 }
 
@@ -298,12 +298,12 @@ TEST_F(GameTest, RankingWindowMenuAndItsWayToTheResults) {
   // After a game has started, the menu opens the way to the results.
   r = game.ranking_window();
   r->close_request();
-  game.board.set(second_next_atom, "H");
+  game.play.board.set(second_next_atom, "H");
   game.menu_bar.at("ランキング表示").on_click();
   r = game.ranking_window();
   EXPECT_TRUE(r->Command1.enabled);
   EXPECT_TRUE(r->menu_bar.at("結果表示").enabled);
-  EXPECT_EQ(game.score, 0);
+  EXPECT_EQ(game.play.score, 0);
 
   r->Command1.click();
   EXPECT_FALSE(r->enabled);
@@ -334,10 +334,10 @@ TEST_F(GameTest, MoleculeNamesFollowTheSettingsOnActivation) {
 }
 
 TEST_F(GameTest, QuotaGameOverRecordsNothingButOpensTheWayToResults) {
-  game.quota_mode = true;
-  game.score = 999;
-  game.molecule_counts[3] = 2;
-  game.ゲームオーバー();
+  game.play.quota_mode = true;
+  game.play.score = 999;
+  game.play.molecule_counts[3] = 2;
+  game.play.ゲームオーバー();
   EXPECT_TRUE(game.enabled);
   EXPECT_FALSE(game.name_entry.visible);
   ASSERT_TRUE(game.ranking_window());

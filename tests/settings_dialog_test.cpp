@@ -174,12 +174,12 @@ TEST_F(SettingsDialog, SpellingRenamesTheFluorineCaptions) {
 }
 
 TEST_F(SettingsDialog, SparkleBoxAndMenuItemShareOneState) {
-  game.board.set(cell_index(1, 1), "◇");
-  game.board.Label1[cell_index(1, 1)].colour = {1, 2, 3};
+  game.play.board.set(cell_index(1, 1), "◇");
+  game.Label1[cell_index(1, 1)].colour = {1, 2, 3};
   click(settings.ダイヤモンド);
   EXPECT_FALSE(game.menu_bar.at("輝く").checked);
   EXPECT_FALSE(game.ダイヤの輝き.running());
-  EXPECT_EQ(game.board.Label1[cell_index(1, 1)].colour, black);
+  EXPECT_EQ(game.Label1[cell_index(1, 1)].colour, black);
 
   // The menu item switches it back while the dialog is away; opening the
   // dialog brings the box in line.

@@ -116,14 +116,14 @@ TEST(SettingsFile, WriteThenReadGivesBackTheSameFile) {
   const std::string text =
       lines({"1.6", "4,0,1,1,0,4,0"}) + custom(51) + stages(7) + "1\r\n";
   GameRun first(text);
-  first.game.stage_cleared[40] = true;  // carried along
+  first.game.play.stage_cleared[40] = true;  // carried along
   first.quit();
   const std::string written = first.file();
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 95);
 
   GameRun second(written);
   EXPECT_EQ(dialog_state(second.settings), dialog_state(first.settings));
-  EXPECT_EQ(second.game.stage_cleared, first.game.stage_cleared);
+  EXPECT_EQ(second.game.play.stage_cleared, first.game.play.stage_cleared);
   EXPECT_EQ(second.settings.勉強モード.value, 1);
   second.quit();
   EXPECT_EQ(second.file(), written);
@@ -159,7 +159,7 @@ TEST(SettingsFile, ColourSchemeOutOfRangeKeepsTheColoursAndChecksNoItem) {
   GameRun r(lines({"1.6", "7,1,0,0,1,0,1"}) + stages(0) + "0\r\n");
   EXPECT_EQ(r.game.colour_scheme, 7);
   for (int k = 0; k < 6; ++k) EXPECT_FALSE(r.game.menu_bar.at("原子の色", k).checked) << k;
-  EXPECT_EQ(r.game.board.atom_colours[1], (Rgb{255, 255, 255}));  // scheme 0, as created
+  EXPECT_EQ(r.game.atom_colours[1], (Rgb{255, 255, 255}));  // scheme 0, as created
   r.quit();
   EXPECT_EQ(r.file().substr(0, 7), "1.6\r\n7,");
 }

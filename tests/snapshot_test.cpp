@@ -1,6 +1,6 @@
-// A snapshot puts back everything play changed: a move tried through the
-// rules and undone leaves the game as it was, mid-resolution included.
-#include "game/snapshot.h"
+// A copy of the play is a snapshot: a move tried through the rules and
+// undone by putting the copy back leaves the game as it was, mid-resolution
+// included, and the game runs on from there as it would have.
 #include "game_fixture.h"
 
 namespace pirukan::testing {
@@ -13,11 +13,14 @@ class SnapshotTest : public GameTest {
     game.start();
     put_board({".", ".", ".", ".", ".", ".", "H", "O"});
   }
+  // Puts a copy back as a tool does, through a step so the window follows.
+  void put_back(const Play& copy) {
+    game.step([&] { game.play = copy; });
+  }
 };
 
-void expect_same(メイン& game, const GameSnapshot& s) {
-  const GameSnapshot now = take_snapshot(game);
-  for (int i = 0; i < label_count; ++i) EXPECT_EQ(now.board.Label1[i], s.board.Label1[i]) << i;
+void expect_same(const Play& now, const Play& s) {
+  EXPECT_EQ(now.board, s.board);
   EXPECT_EQ(now.next_free_row, s.next_free_row);
   EXPECT_EQ(now.energy, s.energy);
   EXPECT_EQ(now.score, s.score);
@@ -25,22 +28,21 @@ void expect_same(メイン& game, const GameSnapshot& s) {
   EXPECT_EQ(now.chain_count, s.chain_count);
   EXPECT_EQ(now.molecule_counts, s.molecule_counts);
   EXPECT_EQ(now.atom_pool, s.atom_pool);
-  EXPECT_EQ(now.displays, s.displays);
-  for (std::size_t t = 0; t < s.timers.size(); ++t) {
-    EXPECT_EQ(now.timers[t].running, s.timers[t].running) << t;
-    EXPECT_EQ(now.timers[t].interval, s.timers[t].interval) << t;
-  }
-  EXPECT_EQ(game.乱数(1000), GameSnapshot(s).game_random(1000));
+  EXPECT_EQ(now.clocks.fall, s.clocks.fall);
+  EXPECT_EQ(now.clocks.pass, s.clocks.pass);
+  EXPECT_EQ(now.clocks.frame, s.clocks.frame);
+  EXPECT_EQ(Play(now).乱数(1000), Play(s).乱数(1000));
 }
 
 TEST_F(SnapshotTest, UndoesAMoveThatMadeAMolecule) {
   water_ahead();
-  const GameSnapshot before = take_snapshot(game);
+  const Play before = game.play;
   drop("H", 2);  // water, then the next piece
   settle();
-  ASSERT_EQ(game.molecule_counts[kind::水], 1);
-  restore(game, before);
-  expect_same(game, before);
+  ASSERT_EQ(game.play.molecule_counts[kind::水], 1);
+  put_back(before);
+  expect_same(game.play, before);
+  EXPECT_EQ(game.Label1[cell_index(1, 1)].text, "O");  // drawn again
 }
 
 TEST_F(SnapshotTest, PutsBackAResolutionInTheMiddleOfItsAnimation) {
@@ -48,12 +50,12 @@ TEST_F(SnapshotTest, PutsBackAResolutionInTheMiddleOfItsAnimation) {
   drop("H", 2);
   game.Timer2.tick();  // the pass books the water and starts the animation
   ASSERT_TRUE(game.Timer3.running());
-  const GameSnapshot mid = take_snapshot(game);
+  const Play mid = game.play;
   settle();
-  restore(game, mid);
-  expect_same(game, mid);
+  put_back(mid);
+  expect_same(game.play, mid);
   settle();  // and the resolution runs on to its end from there
-  EXPECT_EQ(game.board.記号取得(1, 1), "");
+  EXPECT_EQ(game.play.board.記号取得(1, 1), "");
   EXPECT_TRUE(game.落下タイマー.running());
 }
 

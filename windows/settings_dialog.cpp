@@ -1,10 +1,10 @@
 #include "windows/settings_dialog.h"
 
+#include "datafiles/settings_file.h"
+
 #include <cstdlib>
-#include <stdexcept>
 #include <vector>
 
-#include "game/main_window.h"
 
 namespace pirukan {
 namespace {
@@ -88,15 +88,23 @@ std::array<std::pair<const char*, CheckBox*>, 6> 設定::option_boxes() {
            {"勉強モード", &勉強モード}}};
 }
 
+void 設定::apply(const SettingsRecord& r) {
+  // The handlers run as for a player, so the order is behaviour.
+  set(ダイヤモンド, r.diamond);
+  set(タイムアタック, r.time_match);
+  set(指令モード, r.command_mode);
+  set(F原子, r.fluorine_atoms);
+  set(フッ素, r.kanji.value_or(0));
+  select(r.generation_set);
+  // Older files stop at kind 45: the later kinds keep what the set gave them.
+  for (std::size_t k = 0; k < r.custom_molecules.size(); ++k) z(int(k), r.custom_molecules[k]);
+  if (r.study_mode) set(勉強モード, *r.study_mode);
+}
+
 int 設定::generation_set() const { return std::atoi(発生_tag.c_str()); }
 
 bool 設定::quota_menu_rule() const {
   return F原子.value == 1 && 発生_selected == 0 && タイムアタック.value == 0;
-}
-
-メイン& 設定::main() {
-  if (!main_) throw std::logic_error("the settings dialog has no main window");
-  return *main_;
 }
 
 void 設定::set(CheckBox& box, int value) {
@@ -122,7 +130,7 @@ void 設定::click_option(int k) {
 
 void 設定::発生_click(int k) {
   発生_tag = std::to_string(k);
-  main().allow_quota(F原子.value == 1 && 発生_selected == 0);
+  if (game_) game_->allow_quota(F原子.value == 1 && 発生_selected == 0);
   Check1[kind::クロラミン類].caption = k == 1 ? "塩化窒素" : "クロラミン類";
   if (k == 4) return;  // カスタム keeps the boxes as they are
   applying_preset = true;
@@ -142,13 +150,13 @@ void 設定::F原子_click() {
 }
 
 void 設定::タイムアタック_click() {
-  main().flip_time_display(タイムアタック.value == 1);
+  if (game_) game_->flip_time_display(タイムアタック.value == 1);
   apply_quota_menu_rule();
 }
 
 void 設定::指令モード_click() {
-  main().show_goal_display(指令モード.value == 1);
-  main().allow_quota(指令モード.value == 1);
+  if (game_) game_->show_goal_display(指令モード.value == 1);
+  if (game_) game_->allow_quota(指令モード.value == 1);
 }
 
 void 設定::フッ素_click() {
@@ -159,18 +167,18 @@ void 設定::フッ素_click() {
 }
 
 void 設定::ダイヤモンド_click() {
-  main().set_sparkle(ダイヤモンド.value == 1);
+  if (game_) game_->set_sparkle(ダイヤモンド.value == 1);
 }
 
-void 設定::apply_quota_menu_rule() { main().allow_quota(quota_menu_rule()); }
+void 設定::apply_quota_menu_rule() { if (game_) game_->allow_quota(quota_menu_rule()); }
 
 void 設定::activate() {
   // The menu item 輝く switches the same state while the dialog is away.
-  set(ダイヤモンド, main().sparkling() ? 1 : 0);
+  if (game_) set(ダイヤモンド, game_->sparkling() ? 1 : 0);
 }
 
 void 設定::close() {
-  main().enabled = true;
+  if (game_) game_->dialog_closed();
   visible = false;
 }
 

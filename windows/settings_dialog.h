@@ -7,24 +7,26 @@
 #include <string>
 #include <utility>
 
+#include "game/play_options.h"
+#include "windows/game_operations.h"
 #include "molecules/catalogue.h"
-#include "molecules/search.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 
 namespace pirukan {
 
-class メイン;
+struct SettingsRecord;
 
-class 設定 : public KindSwitches {
+class 設定 : public PlayOptions {
  public:
   設定();
   設定(const 設定&) = delete;
   設定& operator=(const 設定&) = delete;
 
   // The main window whose caption, labels, timers and menu items the
-  // options drive; it introduces itself when it is created.
-  void attach(メイン& main) { main_ = &main; }
+  // options drive; it introduces itself when it is created. Without one
+  // (a tool's options) the options change nothing else.
+  void attach(GameOperations& game) { game_ = &game; }
 
   // ---- controls ----
   static constexpr Rect client_area{0, 0, 6135, 7230};
@@ -56,8 +58,15 @@ class 設定 : public KindSwitches {
   // ---- what the other windows read ----
   bool enabled(int kind) const override { return Check1[kind].value == 1; }
   bool stable_set_chosen() const override { return 発生_selected == 1; }
-  const std::string& name(int kind) const { return Check1[kind].caption; }
+  const std::string& name(int kind) const override { return Check1[kind].caption; }
+  bool orderable(int kind) const override { return Check1[kind].value == 1 && Check1[kind].enabled; }
+  bool study_mode() const override { return 勉強モード.value == 1; }
+  int fluorine() const override { return F原子.value; }
+  bool command_mode() const override { return 指令モード.value == 1; }
+  bool time_match_chosen() const override { return タイムアタック.value == 1; }
   int generation_set() const;
+  // The options a settings file holds, applied as a player's clicks would.
+  void apply(const SettingsRecord& r);
   // ノルマ may start a quota course only with every molecule kind and
   // fluorine on, outside time match.
   bool quota_menu_rule() const;
@@ -71,10 +80,9 @@ class 設定 : public KindSwitches {
   void フッ素_click();
   void ダイヤモンド_click();
   void apply_quota_menu_rule();
-  メイン& main();
 
   bool applying_preset = false;
-  メイン* main_ = nullptr;
+  GameOperations* game_ = nullptr;
 };
 
 }  // namespace pirukan

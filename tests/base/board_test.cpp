@@ -2,6 +2,7 @@
 
 #include "board/atoms.h"
 #include "board/board.h"
+#include "platform/controls/beaker_places.h"
 
 namespace pirukan {
 namespace {
@@ -30,6 +31,25 @@ TEST(Board, DiamondAndGraphiteCountAsNoAtom) {
   EXPECT_EQ(b.番号取得(3, 1) * b.番号取得(2, 1), 0);
 }
 
+TEST(Board, KeepsOtherTextsByNameUntilCleared) {
+  // A data file may put any text in a cell: it is shown as written and
+  // counts as no atom; the codes of pieces stay their atom numbers.
+  Board b;
+  b.set(0, "He");
+  b.set(1, "X");
+  b.set(2, "He");
+  EXPECT_EQ(b.text(0), "He");
+  EXPECT_EQ(b.text(1), "X");
+  EXPECT_EQ(b.code(0), b.code(2));
+  EXPECT_EQ(b.number(0), 0);
+  b.set(3, "Cl");
+  EXPECT_EQ(b.code(3), atom::Cl);
+  EXPECT_EQ(b.number(3), atom::Cl);
+  b.clear();
+  EXPECT_EQ(b.text(0), "");
+  EXPECT_EQ(b.code_of("X"), first_other_piece);  // forgotten: learnt anew
+}
+
 TEST(Board, OnlyExactSymbolsAreAtoms) {
   const std::vector<std::pair<const char*, int>> cases{
       {"H", 1}, {"C", 2}, {"O", 3}, {"N", 4}, {"S", 5}, {"Cl", 6}, {"F", 7},
@@ -39,8 +59,8 @@ TEST(Board, OnlyExactSymbolsAreAtoms) {
 }
 
 TEST(Board, CellGeometry) {
-  EXPECT_EQ(Board::cell_place(1, 1), (Rect{720, 6000, 615, 735}));
-  EXPECT_EQ(Board::cell_place(5, 8), (Rect{3600, 960, 615, 735}));
+  EXPECT_EQ(beaker_cell_place(1, 1), (Rect{720, 6000, 615, 735}));
+  EXPECT_EQ(beaker_cell_place(5, 8), (Rect{3600, 960, 615, 735}));
   EXPECT_EQ(cell_index(2, 1), 8);
   EXPECT_EQ(cell_index(5, 8), 39);
 }

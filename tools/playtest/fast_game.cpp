@@ -2,25 +2,35 @@
 
 #include <stdexcept>
 
-namespace pirukan::playtest {
+#include "platform/key_codes.h"
 
-FastGame::FastGame(const std::filesystem::path& data_dir, const AtomTable& table, bool fluorine,
-                   std::uint64_t seed)
-    : ws_(seed), main_(settings_, ws_, data_dir) {
-  main_.load();
-  main_.activate();
-  main_.atom_table = table;
+namespace pirukan::playtest {
+namespace {
+struct GameOver {};
+}  // namespace
+
+FastGame::FastGame(const AtomTable& table, bool fluorine, std::uint64_t seed)
+    : play_(settings_, table, *this) {
+  play_.listen(this);
+  play_.random.seed(seed);
   settings_.set(settings_.タイムアタック, 0);
   settings_.set(settings_.指令モード, 0);
   settings_.set(settings_.F原子, fluorine ? 1 : 0);
   settings_.select(0);  // every molecule kind counts
-  main_.start();
+  play_.start();
 }
+
+void FastGame::report(const Report& r) {
+  // The game-over box would open the end-of-game windows: the game ends here.
+  if (r.kind == Report::Kind::game_over) throw GameOver{};
+}
+
+StageRecord FastGame::stage(int) { throw std::logic_error("a normal game has no stages"); }
 
 std::vector<int> FastGame::reachable_columns() const {
   // At the release the atom sits in row 8 with no quarter step, so it can
   // pass every column that is not full.
-  const auto& free_row = main_.next_free_row;
+  const auto& free_row = play_.next_free_row;
   std::vector<int> reach{3};
   for (int x = 2; x >= 1 && free_row[x] <= rows; --x) reach.push_back(x);
   for (int x = 4; x <= columns && free_row[x] <= rows; ++x) reach.push_back(x);
@@ -31,8 +41,8 @@ bool FastGame::place(int x) {
   if (over_) return false;
   steer(x);
   try {
-    while (main_.落下タイマー.running()) main_.落下タイマー.tick();
-    resolve();
+    while (play_.clocks.fall) play_.下();
+    if (!play_.settle()) throw std::logic_error("a resolution that does not end");
   } catch (const GameOver&) {
     over_ = true;
   }
@@ -41,21 +51,16 @@ bool FastGame::place(int x) {
 }
 
 void FastGame::steer(int x) {
-  while (main_.fall_x != x) {
-    const int before = main_.fall_x;
-    main_.key_down(x < before ? vk::left : vk::right, 0);
-    if (main_.fall_x == before) return;  // refused: the column is not reachable
+  while (play_.fall_x != x) {
+    const int before = play_.fall_x;
+    play_.key(x < before ? vk::left : vk::right, 0);
+    if (play_.fall_x == before) return;  // refused: the column is not reachable
   }
 }
 
-void FastGame::resolve() {
-  if (!main_.settle()) throw std::logic_error("a resolution that does not end");
-}
-
-Snapshot FastGame::save() { return {take_snapshot(main_), pieces_}; }
-
 void FastGame::restore(const Snapshot& s) {
-  pirukan::restore(main_, s.game);
+  play_ = s.game;
+  play_.listen(this);
   pieces_ = s.pieces;
   over_ = false;
 }

@@ -1,32 +1,28 @@
 #pragma once
-// One normal game played through the core in fast-forward: the timers are
-// ticked one after the other without waiting, so every rule runs as in play
-// but a piece takes microseconds. A player chooses the column of each piece;
-// a trial move can be undone by restoring a snapshot.
+// One normal game played through the play engine in fast-forward: every
+// rule runs as in play but a piece takes microseconds. A player chooses the
+// column of each piece; a trial move is undone by putting back a copy of
+// the game.
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "datafiles/atom_table_file.h"
-#include "game/main_window.h"
-#include "game/snapshot.h"
-#include "game_window_system.h"
+#include "game/play.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::playtest {
 
 // An undo point for a trial move.
 struct Snapshot {
-  GameSnapshot game;
+  Play game;
   int pieces = 0;
 };
 
-class FastGame {
+class FastGame : PlayListener, StageSource {
  public:
   // A normal game (no time match, no orders, every molecule kind) with the
-  // given table, started at once; throws DataFileError from the data folder.
-  FastGame(const std::filesystem::path& data_dir, const AtomTable& table, bool fluorine,
-           std::uint64_t seed);
+  // given table, started at once.
+  FastGame(const AtomTable& table, bool fluorine, std::uint64_t seed);
   FastGame(const FastGame&) = delete;
   FastGame& operator=(const FastGame&) = delete;
 
@@ -40,18 +36,19 @@ class FastGame {
 
   bool over() const { return over_; }
   int pieces() const { return pieces_; }
-  const メイン& game() const { return main_; }
+  const Play& game() const { return play_; }
 
-  Snapshot save();  // not const: the core hands out its generator only so
+  Snapshot save() const { return {play_, pieces_}; }
   void restore(const Snapshot& s);
 
  private:
+  void report(const Report& r) override;
+  bool shows() const override { return false; }
+  StageRecord stage(int n) override;
   void steer(int x);
-  void resolve();
 
-  GameWindowSystem ws_;
   設定 settings_;
-  メイン main_;
+  Play play_;
   int pieces_ = 0;
   bool over_ = false;
 };

@@ -31,7 +31,7 @@ struct Table {
 };
 
 // Plays one game to its end or to max_pieces.
-GameRecord play_game(const std::filesystem::path& data_dir, const AtomTable& table, bool fluorine,
+GameRecord play_game(const AtomTable& table, bool fluorine,
                      Player player, std::uint64_t seed, int max_pieces);
 
 }  // namespace pirukan::playtest

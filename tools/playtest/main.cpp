@@ -81,7 +81,7 @@ std::string report(const Options& o, const std::vector<Table>& tables) {
       for (const Table& t : tables) {
         Run run{&t, p, {}};
         for (int g = 0; g < o.games; ++g)
-          run.games.push_back(play_game(o.data_dir, t.atoms, fluorine == 1, p,
+          run.games.push_back(play_game(t.atoms, fluorine == 1, p,
                                         o.seed + std::uint64_t(g), o.max_pieces));
         runs.push_back(std::move(run));
       }

@@ -9,12 +9,12 @@ int total(const std::array<std::int16_t, molecule_kind_count>& counts) {
 }
 }  // namespace
 
-GameRecord play_game(const std::filesystem::path& data_dir, const AtomTable& table, bool fluorine,
+GameRecord play_game(const AtomTable& table, bool fluorine,
                      Player player, std::uint64_t seed, int max_pieces) {
-  FastGame game(data_dir, table, fluorine, seed);
+  FastGame game(table, fluorine, seed);
   Chooser chooser(player, seed ^ 0x5bd1e995u);
   GameRecord r;
-  const メイン& m = game.game();
+  const Play& m = game.game();
   while (!game.over() && game.pieces() < max_pieces) {
     const int made_before = total(m.molecule_counts);
     game.place(chooser.column(game));

@@ -6,7 +6,7 @@ namespace pirukan::playtest {
 namespace {
 // What the greedy player wants from a move: points now, and low stacks,
 // above all in column 3, whose filling ends the game.
-double merit(const メイン& after, std::int32_t score_before) {
+double merit(const Play& after, std::int32_t score_before) {
   double height_cost = 0;
   for (int x = 1; x <= columns; ++x) {
     const double h = after.next_free_row[x] - 1;

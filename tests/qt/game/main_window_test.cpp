@@ -42,7 +42,7 @@ class MainWindowTest : public QObject {
 
   MainView& view() { return *w_->view; }
   メイン& game() { return w_->game; }
-  QLabel& widget(int label) { return view().widget_of(game().board.Label1[label]); }
+  QLabel& widget(int label) { return view().widget_of(game().Label1[label]); }
   QPoint px(int left, int top) {
     const int dpi = view().logicalDpiX();
     return {qt::twips_to_px(left, dpi), qt::twips_to_px(top, dpi)};
@@ -68,16 +68,16 @@ class MainWindowTest : public QObject {
     QVERIFY(!qtimer(game().落下タイマー).isActive());
     QTest::keyClick(&view(), Qt::Key_F2);
 
-    QVERIFY(game().falling_active);
+    QVERIFY(game().play.falling_active);
     QLabel& falling = widget(falling_atom);
-    QVERIFY(!game().board.text(falling_atom).empty());
-    QCOMPARE(falling.text().toStdString(), game().board.text(falling_atom));
+    QVERIFY(!game().play.board.text(falling_atom).empty());
+    QCOMPARE(falling.text().toStdString(), game().play.board.text(falling_atom));
     QCOMPARE(falling.pos(), px(2160, 960));
     // The falling atom is drawn on its own grey square; cells are see-through.
     QVERIFY(falling.autoFillBackground());
     QCOMPARE(falling.palette().color(QPalette::Window), QColor(192, 192, 192));
     QVERIFY(!widget(cell_index(3, 1)).autoFillBackground());
-    const Rgb c = game().board.Label1[falling_atom].colour;
+    const Rgb c = game().Label1[falling_atom].colour;
     QCOMPARE(falling.palette().color(QPalette::WindowText), QColor(c.red, c.green, c.blue));
 
     QVERIFY(qtimer(game().落下タイマー).isActive());
@@ -90,18 +90,18 @@ class MainWindowTest : public QObject {
   void arrows_move_and_enter_drops_the_atom() {
     open();
     QTest::keyClick(&view(), Qt::Key_F2);
-    const std::string atom = game().board.text(falling_atom);
+    const std::string atom(game().play.board.text(falling_atom));
 
     QTest::keyClick(&view(), Qt::Key_Left);
-    QCOMPARE(game().fall_x, 2);
+    QCOMPARE(game().play.fall_x, 2);
     QCOMPARE(widget(falling_atom).pos(), px(1440, 960));
     QTest::keyClick(&view(), Qt::Key_Right);
     QTest::keyClick(&view(), Qt::Key_Right);
-    QCOMPARE(game().fall_x, 4);
+    QCOMPARE(game().play.fall_x, 4);
     QCOMPARE(widget(falling_atom).pos(), px(2880, 960));
 
     QTest::keyClick(&view(), Qt::Key_Return);
-    QCOMPARE(game().board.text(cell_index(4, 1)), atom);
+    QCOMPARE(game().play.board.text(cell_index(4, 1)), atom);
     QCOMPARE(widget(cell_index(4, 1)).text().toStdString(), atom);
     QCOMPARE(widget(falling_atom).pos(), px(6000, 840));
     QCOMPARE(view().widget_of(game().得点表示).text(), QString("25"));
@@ -112,7 +112,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(qtimer(game().Timer2).timerType(), Qt::PreciseTimer);
 
     // The resolution runs on the real timers and releases the next atom.
-    QTRY_VERIFY(game().falling_active);
+    QTRY_VERIFY(game().play.falling_active);
     QCOMPARE(widget(falling_atom).pos(), px(2160, 960));
     QVERIFY(qtimer(game().落下タイマー).isActive());
     QVERIFY(!qtimer(game().Timer2).isActive());
@@ -184,7 +184,7 @@ class MainWindowTest : public QObject {
     QVERIFY(sparkle.running());
     QVERIFY(!qtimer(sparkle).isActive());
 
-    game().board.set(next_atom, diamond);
+    game().play.board.set(next_atom, diamond);
     view().sync();
     QVERIFY(qtimer(sparkle).isActive());
     QCOMPARE(qtimer(sparkle).interval(), 50);
@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
     const QColor before = waiting.palette().color(QPalette::WindowText);
     QTRY_VERIFY(waiting.palette().color(QPalette::WindowText) != before);
 
-    game().board.set(next_atom, "H");
+    game().play.board.set(next_atom, "H");
     view().sync();
     QVERIFY(!qtimer(sparkle).isActive());
   }

@@ -52,20 +52,20 @@ class PlayKeysTest : public QObject {
 
   void function_keys_convert_and_the_labels_show_it() {
     open_game();
-    game().board.set(cell_index(1, 1), "C");
-    game().board.set(cell_index(2, 1), diamond);
-    game().next_free_row[1] = game().next_free_row[2] = 2;
-    game().set_energy(500);
+    game().play.board.set(cell_index(1, 1), "C");
+    game().play.board.set(cell_index(2, 1), diamond);
+    game().play.next_free_row[1] = game().play.next_free_row[2] = 2;
+    game().play.set_energy(500);
     view().sync();
 
     QTest::keyClick(&view(), Qt::Key_F12);
-    QCOMPARE(shown(game().board.Label1[cell_index(2, 1)]), QString("C"));
+    QCOMPARE(shown(game().Label1[cell_index(2, 1)]), QString("C"));
     QCOMPARE(shown(game().エネルギー), QString("495"));
     QCOMPARE(shown(game().発生物質表示), QString("ダイヤモンドが炭素に!!"));
 
     QTest::keyClick(&view(), Qt::Key_F8);
-    QCOMPARE(shown(game().board.Label1[cell_index(1, 1)]), QString("O"));
-    QCOMPARE(shown(game().board.Label1[cell_index(2, 1)]), QString("O"));
+    QCOMPARE(shown(game().Label1[cell_index(1, 1)]), QString("O"));
+    QCOMPARE(shown(game().Label1[cell_index(2, 1)]), QString("O"));
     QCOMPARE(shown(game().エネルギー), QString("345"));
 
     QTest::keyClick(&view(), Qt::Key_F9);
@@ -94,16 +94,16 @@ class PlayKeysTest : public QObject {
   void ctrl_shift_f11_switches_debug_mode() {
     open_game();
     QTest::keyClick(&view(), Qt::Key_F11);
-    QVERIFY(!game().debug_mode);
+    QVERIFY(!game().play.debug_mode);
     QTest::keyClick(&view(), Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(game().debug_mode);
+    QVERIFY(game().play.debug_mode);
     QCOMPARE(shown(game().エネルギー), QString("10000"));
-    QVERIFY(view().widget_of(game().board.Label1[second_next_atom]).isHidden());
+    QVERIFY(view().widget_of(game().Label1[second_next_atom]).isHidden());
     QTest::keyClick(&view(), Qt::Key_K);
-    QCOMPARE(shown(game().board.Label1[falling_atom]), QString("◆"));
+    QCOMPARE(shown(game().Label1[falling_atom]), QString("◆"));
     // Any key at all counts as a key press, one without a code too.
-    game().fall_suppression = 500;
-    game().apply_fall_suppression();
+    game().play.fall_suppression = 500;
+    game().play.apply_fall_suppression();
     QTest::keyClick(&view(), Qt::Key_Comma);
     QCOMPARE(shown(game().落下抑制度表示), QString("1000"));
   }
@@ -114,14 +114,14 @@ class PlayKeysTest : public QObject {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), repeat);
       QApplication::sendEvent(&view(), &press);
     }
-    QCOMPARE(game().fall_x, 1);
+    QCOMPARE(game().play.fall_x, 1);
   }
 
   void focus_lost_to_another_program_holds_the_fall_until_it_comes_back() {
     open_game();
     QApplication::setActiveWindow(nullptr);
     QVERIFY(!fall_runs());
-    QVERIFY(game().falling_active);
+    QVERIFY(game().play.falling_active);
     QApplication::setActiveWindow(&view());
     QVERIFY(fall_runs());
 

@@ -49,7 +49,7 @@ class QuotaViewTest : public QObject {
     QAction* stages = find_action(*view().menuBar(), "ステージ変更(&K)");
     QVERIFY(stages && !stages->isVisible());
     QTest::keyClick(&view(), Qt::Key_F2, Qt::ControlModifier);
-    QVERIFY(game().quota_mode);
+    QVERIFY(game().play.quota_mode);
     QVERIFY(stages->isVisible());
     QVERIFY(!view().widget_of(game().得点表示).isVisible());
     QVERIFY(w_->ws.boxes.at(0).text.starts_with("ステージ1\r\n"));
@@ -57,9 +57,9 @@ class QuotaViewTest : public QObject {
 
     // Ctrl + keypad 2 is stage 12; the keypad without NumLock's digits is not.
     QTest::keyClick(&view(), Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().goal_number), 12);
+    QCOMPARE(int(game().play.goal_number), 12);
     QTest::keyClick(&view(), Qt::Key_5, Qt::ShiftModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().goal_number), 12);
+    QCOMPARE(int(game().play.goal_number), 12);
 
     // Stage 12: hydrogen left, right and on top of the nitrogen.
     for (int column : {2, 4, 3}) {
@@ -68,8 +68,8 @@ class QuotaViewTest : public QObject {
       while (game().Timer2.running() || game().Timer3.running())
         view().run([&] { (game().Timer3.running() ? game().Timer3 : game().Timer2).tick(); });
     }
-    QVERIFY(game().stage_cleared[12]);
-    QCOMPARE(int(game().goal_number), 13);
+    QVERIFY(game().play.stage_cleared[12]);
+    QCOMPARE(int(game().play.goal_number), 13);
     QAction* twelve = find_action(*view().menuBar(), "1&2");
     QVERIFY(twelve && twelve->isChecked());
     QVERIFY(!find_action(*view().menuBar(), "1&3")->isChecked());

@@ -140,7 +140,7 @@ class TextFitTest : public QObject {
     check_current_texts("main", v);
 
     Texts symbols{"H", "C", "O", "N", "S", "Cl", "F", "◇", "◆"};
-    for (Label& cell : g.board.Label1) check_label("main cell", cell, v.widget_of(cell), symbols);
+    for (Label& cell : g.Label1) check_label("main cell", cell, v.widget_of(cell), symbols);
 
     // The messages: the function keys', pause, a board clear, each
     // molecule's (the general names and the subnames the searches give), and

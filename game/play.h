@@ -1,0 +1,134 @@
+#pragma once
+// The play engine: the rules of one game on a board of piece codes. It owns
+// what play changes, the piece generator and the goal, and it advances only
+// by explicit steps: a key, a fall tick, a resolution pass, an animation
+// frame, a clock tick. What happens is reported as values to its listener.
+// It holds no timer, no text of a display and no window, so a copy is a
+// snapshot of the game.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "datafiles/atom_table_file.h"
+#include "datafiles/stage_file.h"
+#include "game/play_options.h"
+#include "game/play_reports.h"
+#include "game/play_state.h"
+#include "molecules/search.h"
+#include "platform/random.h"
+
+namespace pirukan {
+
+// Which of the game's four clocks run: the fall (its interval is the fall
+// suppression), the resolution pass, the vanish animation's frame and the
+// time-match clock. Whoever shows the game turns these into its timers.
+struct Clockwork {
+  bool fall = false;
+  bool pass = false;
+  bool frame = false;
+  bool clock = false;
+  std::int16_t pass_interval = 1;
+  // Bumped whenever the fall's interval is set, which starts its countdown
+  // afresh.
+  std::uint32_t fall_interval_set = 0;
+  friend bool operator==(const Clockwork&, const Clockwork&) = default;
+};
+
+class Play : public PlayState {
+ public:
+  // The tables and sources are not part of the game: a copy shares them.
+  Play(const PlayOptions& options, const AtomTable& atom_table, StageSource& stages)
+      : options_(&options), atom_table_(&atom_table), stages_(&stages) {}
+
+  void listen(PlayListener* listener) { listener_ = listener; }
+  const PlayOptions& options() const { return *options_; }
+
+  Clockwork clocks;
+  Random random;  // the game's draws: the pieces and the orders
+  // The stages of the course; [1..39]: stage n cleared, [0]: the course
+  // completed, [40] carried along in the settings file.
+  std::uint8_t last_quota_stage = 30;
+  std::array<bool, 41> stage_cleared{};
+  std::string stage_comment, stage_drop_text;  // the stage in play's two texts
+  // Bumped when a stage set-up or a quota game over abandons the resolution
+  // in progress: the pass that was running stops where it is.
+  unsigned resolution_epoch = 0;
+
+  // ---- steps ----
+  void start();                     // a normal game, under the options
+  void start_quota();               // quota mode from stage goal_number... from stage 1
+  bool key(int key, int mask);      // false: refused by its condition (not Esc)
+  void 下();                        // a fall tick
+  void resolution_pass();           // a pass of the resolution
+  void vanish_frame();              // a frame of the vanish animation
+  void clock_tick();                // a second of the time match
+  // Runs the resolution in progress to its end without waiting: false when
+  // it still runs after most_ticks steps. Stops early when `stop` says so.
+  bool settle(std::int64_t most_ticks = 100000, const std::function<bool()>& stop = {});
+  // The fall keeps its starting speed in debug mode, whatever key ran.
+  void debug_speed();
+
+  // ---- the rules' procedures ----
+  void 左();
+  void 右();
+  void 着地();
+  void 判定();
+  void hard_drop();
+  double 乱数(double n) { return random(n); }
+  PieceCode draw_from_pool();
+  void 詰める();
+  void カウント(int kind, std::int32_t bonus, std::int16_t drop, int cells);
+  void 消滅(int x, int y);
+  void 得点追加(std::int64_t n);
+  void set_energy(std::int64_t e);
+  void apply_fall_suppression();
+  void refresh_pool();  // the pool level by the score
+  // Quota mode: the set-up of stage goal_number (false when it cannot be
+  // had: the quota game has ended), the stage's pieces put on the board, the
+  // choice of a stage by menu or keypad (false when refused).
+  bool ノルマモード関係();
+  void ノルマデータ読み込み(const StageRecord& r);
+  bool ステージ選択(int stage);
+  void 指令発動();  // issue the goal: the stage's, or a new order
+  void 指令達成();  // the goal is met
+  void ゲームオーバー();
+  void time_up();
+  // The text of the stage's announcement.
+  std::string stage_announcement() const;
+  // The goal as 指令表示 words it ("面3：" or "指令3：" and the task); empty
+  // when a kind that is switched off is not yet named.
+  std::string goal_words(const std::string& word) const;
+
+ private:
+  void report(const Report& r) const {
+    if (listener_) listener_->report(r);
+  }
+  bool shows() const { return listener_ && listener_->shows(); }
+  void show(Display d, std::string_view text) const;
+  void ask(std::string_view text, Icon icon = Icon::none) const;
+  void release_next_atom();
+  bool convert(int key);  // F4..F12
+  void toggle_pause();
+  void toggle_debug_mode();
+  void move_sideways(int step);  // +1 right, -1 left
+  void show_score() const;
+  std::string kind_message(int kind) const;
+  void energy_rule(std::int64_t gain);
+  void fluorocarbon_warning();
+  void draw_order();
+  void show_goal(const std::string& word);
+  bool orderable(int kind) const { return options_->orderable(kind); }
+  void order_met();
+  void abandon_resolution();
+  PieceCode next_stage_piece();
+  void stage_cleared_step();
+
+  const PlayOptions* options_;
+  const AtomTable* atom_table_;
+  StageSource* stages_;
+  PlayListener* listener_ = nullptr;
+};
+
+}  // namespace pirukan
