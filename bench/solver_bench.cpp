@@ -1,67 +1,66 @@
-// The stage solver: the whole shipped course, and one wide stage whose
-// search runs into its bound, as positions searched per second. Compare
-// with the searches of one resolution pass above: a position costs a
-// restore, the steering keys, a drop and a whole resolution for each of its
-// moves, plus the table of seen positions.
+// The stage solver over a fixed set of stages, as positions searched per
+// CPU-second: the whole shipped course, a stage of seven and one of fourteen
+// least moves (the latter with a conversion key), a twelve-piece chain goal
+// and a twelve-piece mixed stage that have no solution, the last searched
+// whole (about 1.7 million positions). Compare with the searches of one
+// resolution pass above: a position costs a drop and a resolution for each
+// of its moves, the conversion keys tried, and the table of seen positions.
 #include <benchmark/benchmark.h>
 
-#include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
-#include "platform/data_folder.h"
 #include "datafiles/stage_file.h"
+#include "platform/data_folder.h"
 #include "solver/search.h"
 
 namespace pirukan::solve {
 namespace {
-const std::filesystem::path shipped = std::filesystem::path(PIRUKAN_SOURCE_DIR) / data_folder_name;
+const std::filesystem::path source = PIRUKAN_SOURCE_DIR;
+const std::filesystem::path shipped = source / data_folder_name;
+const std::filesystem::path stages = source / "bench" / "stages";
 
-Result solve(const std::filesystem::path& stage, const Limits& limits) {
+Result solve(const std::filesystem::path& stage) {
   FieldReader in = FieldReader::open(stage);
   const StageRecord record = read_stage(in, most_falling_for_game);
   StagePlay play(record, std::nullopt);
-  return Solver(play, record.falling_count(), limits).solve();
+  return Solver(play, record.falling_count(), {}).solve();
 }
 
-void report(benchmark::State& state, std::size_t positions, double seconds) {
-  state.counters["positions"] = double(positions);
-  state.counters["positions/s"] = benchmark::Counter(double(positions) / seconds);
+void search(benchmark::State& state, const std::vector<std::filesystem::path>& files,
+            Verdict expected) {
+  for (auto _ : state) {
+    std::size_t positions = 0;
+    for (const auto& f : files) {
+      const Result r = solve(f);
+      if (r.verdict != expected) return state.SkipWithError(("unexpected verdict: " + f.string()).c_str());
+      positions += r.positions;
+    }
+    state.counters["positions"] = double(positions);
+    // Divided by the CPU time of the iteration.
+    state.counters["positions/s"] = benchmark::Counter(double(positions), benchmark::Counter::kIsRate);
+  }
 }
 
 void WholeCourse(benchmark::State& state) {
-  for (auto _ : state) {
-    std::size_t positions = 0;
-    double seconds = 0;
-    for (int n = first_stage; n <= last_stage; ++n) {
-      const Result r = solve(stage_file_path(shipped, n), {});
-      if (r.verdict != Verdict::solved) return state.SkipWithError("a stage has no solution");
-      positions += r.positions;
-      seconds += r.seconds;
-    }
-    report(state, positions, seconds);
-  }
+  std::vector<std::filesystem::path> files;
+  for (int n = first_stage; n <= last_stage; ++n) files.push_back(stage_file_path(shipped, n));
+  search(state, files, Verdict::solved);
 }
 BENCHMARK(WholeCourse)->Unit(benchmark::kMillisecond);
 
-// Twelve mixed pieces on an almost empty board and a goal they cannot
-// meet: the search runs until its time is up.
-void WideStage(benchmark::State& state) {
-  const std::filesystem::path stage = std::filesystem::temp_directory_path() / "pirukan-wide-stage.dat";
-  StageRecord r;
-  r.stage_comment = "最短?手、ヒント：";
-  r.falling_list = {"H", "O", "C", "N", "S", "Cl", "F", "H", "O", "C", "N", "S"};
-  r.stage_drop_text = drop_text_for(r.falling_list);
-  r.goal_type = GoalType::molecule;
-  r.goal_target = 50;
-  write_data_file(stage, stage_lines(r));
-  Limits limits;
-  limits.seconds = 2;
-  for (auto _ : state) {
-    const Result res = solve(stage, limits);
-    report(state, res.positions, res.seconds);
-  }
-  std::filesystem::remove(stage);
+void SevenAndFourteenMoves(benchmark::State& state) {
+  search(state, {stages / "seven_moves.dat", stages / "fourteen_moves.dat"}, Verdict::solved);
 }
-BENCHMARK(WideStage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SevenAndFourteenMoves)->Unit(benchmark::kMillisecond);
+
+void TwelvePiecesChainNoSolution(benchmark::State& state) {
+  search(state, {stages / "twelve_pieces_no_solution.dat"}, Verdict::no_solution);
+}
+BENCHMARK(TwelvePiecesChainNoSolution)->Unit(benchmark::kMillisecond);
+
+void TwelvePiecesMixedNoSolution(benchmark::State& state) {
+  search(state, {stages / "twelve_mixed_no_solution.dat"}, Verdict::no_solution);
+}
+BENCHMARK(TwelvePiecesMixedNoSolution)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pirukan::solve

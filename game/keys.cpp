@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/play.h"
-#include "modes/stage_jump.h"
+#include "game/stage_jump.h"
 #include "platform/key_codes.h"
 
 namespace pirukan {

@@ -5,7 +5,8 @@
 namespace pirukan {
 
 メイン::メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir)
-    : play(settings, atom_table, *this),
+    : options_(settings),
+      play(options_, atom_table, *this),
       settings_(settings),
       ws_(window_system),
       data_dir_(std::move(data_dir)) {

@@ -20,6 +20,7 @@
 #include "molecules/search.h"
 #include "platform/controls/label.h"
 #include "game/main_menu.h"
+#include "game/dialog_options.h"
 #include "game/play.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"
@@ -78,6 +79,11 @@ class メイン : public GameOperations, PlayListener, StageSource {
 
   // ---- game state ----
   AtomTable atom_table;
+
+ private:
+  DialogOptions options_;  // what the play reads of the settings dialog
+
+ public:
   Play play;  // the game in play, drawn by render()
   std::int16_t colour_scheme = 0;
   bool window_active = true;  // false while another program has the focus
@@ -94,8 +100,8 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // The ranking window exists from its first use until it is closed;
   // ranking() builds it (hidden) when it does not exist.
   ランキング& ranking();
-  ランキング* ranking_window() { return ranking_open_ ? &*ranking_ : nullptr; }
-  void destroy_ranking();
+  ランキング* ranking_window() override { return ranking_open_ ? &*ranking_ : nullptr; }
+  void destroy_ranking() override;
   unsigned ranking_builds() const { return ranking_builds_; }
 
   // ---- procedures ----
@@ -122,8 +128,8 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void 見せる();  // fills the result windows from the game's counts, then clears them
   void enable_results();
   void ランキング表示_click();  // Ctrl+R
-  void ランキング変更(int half, int set);
-  void ランキング初期化();
+  void ランキング変更(int half, int set) override;
+  void ランキング初期化() override;
   void 終了();
   void オプション_click();  // opens the settings dialog
   // What the options change here, called by the settings dialog's handlers.
@@ -140,11 +146,12 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void about_click();      // the menu item about: the about box, the game paused
   void close_about_box();  // the about box's close request: closed as by OK, destroyed
 
-  // The random generators: the game's, and one for colours only.
   Random& game_random() { return play.random; }
-  Random& colour_random() { return colour_random_; }
-  設定& settings() { return settings_; }
-  WindowSystem& window_system() { return ws_; }
+  設定& settings() override { return settings_; }
+  WindowSystem& window_system() override { return ws_; }
+  void name_entered() override { β(); }
+  結果& result_window() override { return results; }
+  発生させた分子& molecule_window() override { return molecules_window; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
 
   // A step of play (a tool's set-up too): runs it, then sets the timers as

@@ -1,6 +1,6 @@
 #include "game/main_window.h"
 #include "game/main_menu.h"
-#include "modes/stage_menus.h"
+#include "game/stage_menus.h"
 
 namespace pirukan {
 void メイン::build_menu() {

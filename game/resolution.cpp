@@ -77,10 +77,8 @@ void Play::vanish_frame() {
       set_energy(std::int64_t(energy) + (chain_count >= 15 ? 20 : chain_count >= 10 ? 10 : 5));
     }
   }
-  int last = 25;
-  if (debug_mode) last = 100;
-  if (options_->study_mode()) last = 200;
-  if (vanish_target >= 1) show(Display::chain, std::to_string(chain_count));
+  const int last = last_frame();
+  if (vanish_target >= 1 && shows()) show(Display::chain, std::to_string(chain_count));
   if (animation_tick == last) {
     for (int i = 1; i <= vanish_target; ++i) board.set(vanish_list[i], no_piece);
     clocks.frame = false;
@@ -90,17 +88,27 @@ void Play::vanish_frame() {
   }
 }
 
+int Play::last_frame() const {
+  if (options_->study_mode()) return 200;
+  return debug_mode ? 100 : 25;
+}
+
 bool Play::settle(std::int64_t most_ticks, const std::function<bool()>& stop) {
   // A pass starts the vanish animation, whose last frame starts the next
   // pass: at most one of the two runs at a time.
   for (std::int64_t i = 0; i < most_ticks; ++i) {
     if (stop && stop()) return true;
-    if (clocks.pass)
+    if (clocks.pass) {
       resolution_pass();
-    else if (clocks.frame)
+    } else if (clocks.frame) {
+      // Between its first and its last frame the animation only shows the
+      // chain again: nobody who does not look needs those frames.
+      if (!shows() && animation_tick >= 1 && animation_tick < last_frame() - 1)
+        animation_tick = std::int16_t(last_frame() - 1);
       vanish_frame();
-    else
+    } else {
       return true;
+    }
   }
   return !clocks.pass && !clocks.frame;
 }

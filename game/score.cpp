@@ -16,19 +16,19 @@ std::int32_t saturate(std::int64_t v) {
 void Play::得点追加(std::int64_t n) {
   if (quota_mode) return;
   score = saturate(std::int64_t(score) + n);
-  show_score();
+  if (shows()) show_score();
 }
 
 void Play::show_score() const { show(Display::score, std::to_string(score)); }
 
 void Play::set_energy(std::int64_t e) {
   energy = saturate(e);
-  show(Display::energy, std::to_string(energy));
+  if (shows()) show(Display::energy, std::to_string(energy));
 }
 
 void Play::apply_fall_suppression() {
   ++clocks.fall_interval_set;
-  show(Display::suppression, std::to_string(fall_suppression));
+  if (shows()) show(Display::suppression, std::to_string(fall_suppression));
 }
 
 // Nothing is built when nobody listens: the tools play millions of moves.

@@ -1,8 +1,8 @@
 #pragma once
-// The board's atom numbers and prime codes, read once per pass into a padded
-// grid: the searches look at each cell and its neighbours many times, and
-// the padding spares every look a bounds check. Off the board every cell
-// reads 0, as on the board itself.
+// The board's atom numbers, read once per pass into a padded grid: the
+// searches look at each cell and its neighbours many times, and the padding
+// spares every look a bounds check. Off the board every cell reads 0, as on
+// the board itself.
 #include <array>
 #include <cstdint>
 
@@ -15,19 +15,22 @@ class AtomGrid {
  public:
   AtomGrid(const Board& b);  // implicit: a search can be handed the board
 
-  int 数字取得(int x, int y) const { return at(numbers_, x, y); }
-  int 番号取得(int x, int y) const { return at(primes_, x, y); }
+  int 数字取得(int x, int y) const { return at(x, y); }
+  int 番号取得(int x, int y) const { return primes[at(x, y)]; }
 
  private:
   static constexpr int pad = 3;  // the farthest look beside a cell is two steps
   static constexpr int width = columns + 2 * pad, height = rows + 2 * pad;
-  using Grid = std::array<std::array<std::uint8_t, height>, width>;
-  static int at(const Grid& g, int x, int y) {
+  static constexpr std::array<std::uint8_t, atom_count + 1> primes = [] {
+    std::array<std::uint8_t, atom_count + 1> p{};
+    for (int n = 1; n <= atom_count; ++n) p[n] = std::uint8_t(prime_of(n));
+    return p;
+  }();
+  int at(int x, int y) const {
     const unsigned gx = unsigned(x + pad), gy = unsigned(y + pad);
-    return gx < width && gy < height ? g[gx][gy] : 0;
+    return gx < width && gy < height ? numbers_[gx][gy] : 0;
   }
-  Grid numbers_{};
-  Grid primes_{};
+  std::array<std::array<std::uint8_t, height>, width> numbers_{};
 };
 
 }  // namespace pirukan

@@ -1,7 +1,7 @@
 #include "script.h"
 
 #include "game/main_window.h"
-#include "modes/stage_menus.h"
+#include "game/stage_menus.h"
 
 namespace pirukan::solve {
 

@@ -8,7 +8,7 @@
 namespace pirukan::solve {
 
 StagePlay::StagePlay(const StageRecord& stage, const std::optional<SettingsRecord>& options)
-    : stage_(stage), play_(settings_, no_atoms_, *this), start_(play_) {
+    : stage_(stage), play_(options_, no_atoms_, *this), start_(play_) {
   if (options) {
     settings_.apply(*options);
   } else {

@@ -8,6 +8,7 @@
 #include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
 #include "game/play.h"
+#include "game/dialog_options.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::solve {
@@ -46,6 +47,7 @@ class StagePlay : PlayListener, StageSource {
   StageRecord stage(int n) override;
 
   設定 settings_;
+  DialogOptions options_{settings_};
   AtomTable no_atoms_;  // a quota stage draws nothing from the atom table
   StageRecord stage_;
   Play play_;

@@ -4,7 +4,7 @@
 
 #include "datafiles/stage_file.h"
 #include "game_fixture.h"
-#include "modes/stage_jump.h"
+#include "game/stage_jump.h"
 
 namespace pirukan {
 namespace {

@@ -1,10 +1,10 @@
 #include "windows/about_box.h"
 
-#include "game/main_window.h"
+#include "windows/game_operations.h"
 #include "windows/program_identity.h"
 
 namespace pirukan {
-frmAbout::frmAbout(メイン& main, WindowSystem& ws)
+frmAbout::frmAbout(GameOperations& main, WindowSystem& ws)
     : caption(std::string(program_title) + "のﾊﾞｰｼﾞｮﾝ情報"),
       lblTitle(label_at(program_title, {1050, 240, 5085, 480},
                            {"TT-JTCナミキ教科書体P", 20.25, true})),
@@ -20,7 +20,7 @@ frmAbout::frmAbout(メイン& main, WindowSystem& ws)
 void frmAbout::activate() { ws_.play_sound(Sound::about); }
 
 void frmAbout::cmdOK_click() {
-  main_.enabled = true;
+  main_.dialog_closed();
   visible = false;
   ws_.play_sound(Sound::about_closed);
 }

@@ -11,12 +11,12 @@
 
 namespace pirukan {
 
-class メイン;
+class GameOperations;
 
 class frmAbout {
  public:
   // The window's creation: caption, title and version.
-  frmAbout(メイン& main, WindowSystem& ws);
+  frmAbout(GameOperations& main, WindowSystem& ws);
 
   static constexpr Rect client_area{0, 0, 6240, 1740};
   static constexpr Rect picIcon{240, 240, 540, 540};
@@ -31,7 +31,7 @@ class frmAbout {
   void cmdSysInfo_click();
 
  private:
-  メイン& main_;
+  GameOperations& main_;
   WindowSystem& ws_;
 };
 

@@ -1,6 +1,8 @@
 #include "windows/generated_molecules_window.h"
 
-#include "game/main_window.h"
+#include "windows/game_operations.h"
+#include "windows/result_window.h"
+#include "windows/settings_dialog.h"
 
 namespace pirukan {
 namespace {
@@ -9,7 +11,7 @@ constexpr std::array<int, 4> name_left{0, 2640, 5280, 7920};
 constexpr std::array<int, 4> count_left{1800, 4560, 7200, 9840};
 }  // namespace
 
-発生させた分子::発生させた分子(メイン& main) : main_(main) {
+発生させた分子::発生させた分子(GameOperations& main) : main_(main) {
   for (int k = 0; k <= last_molecule_kind; ++k) {
     const int column = k / rows_per_column, y = 360 * (k % rows_per_column);
     名前[k] = label_at("", {name_left[column], y, k <= 11 ? 2000 : 1995, 255}, window_font);
@@ -32,8 +34,8 @@ void 発生させた分子::activate() {
 }
 
 void 発生させた分子::close_request() {
-  main_.results.enabled = true;
-  main_.results.activate();
+  main_.result_window().enabled = true;
+  main_.result_window().activate();
   visible = false;
 }
 

@@ -11,11 +11,11 @@
 
 namespace pirukan {
 
-class メイン;
+class GameOperations;
 
 class 発生させた分子 {
  public:
-  explicit 発生させた分子(メイン& main);
+  explicit 発生させた分子(GameOperations& main);
   発生させた分子(const 発生させた分子&) = delete;
   発生させた分子& operator=(const 発生させた分子&) = delete;
 
@@ -33,7 +33,7 @@ class 発生させた分子 {
   void close_request();  // OKButton and the close box
 
  private:
-  メイン& main_;
+  GameOperations& main_;
 };
 
 }  // namespace pirukan

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "datafiles/cp932.h"
-#include "game/main_window.h"
+#include "windows/game_operations.h"
+#include "platform/seam.h"
 
 namespace pirukan {
 namespace {
@@ -37,7 +38,7 @@ std::string_view twin_of(std::string_view c) {
 }
 }  // namespace
 
-名前入力::名前入力(メイン& main) : main_(main) {
+名前入力::名前入力(GameOperations& main) : main_(main) {
   Label1 = label_at("あなたの名前をどうぞ", {0, 0, 3735, 495}, {"ＪＳ明朝", 18});
   Text1 = {"", {120, 600, 2895, 510}, {"ＪＳＰ明朝", 18}, longest_name};
   Command1 = {"OK", {3120, 600, 615, 495}, true, true, [this] { exit_(); }};
@@ -89,9 +90,9 @@ void 名前入力::exit_() {
       return;
     Text1.text = anonymous_name;
   }
-  main_.enabled = true;
+  main_.dialog_closed();
   visible = false;
-  main_.β();
+  main_.name_entered();
 }
 
 }  // namespace pirukan

@@ -12,13 +12,13 @@
 
 namespace pirukan {
 
-class メイン;
+class GameOperations;
 
 inline constexpr const char* anonymous_name = "名無しの権兵衛";
 
 class 名前入力 {
  public:
-  explicit 名前入力(メイン& main);
+  explicit 名前入力(GameOperations& main);
   名前入力(const 名前入力&) = delete;
   名前入力& operator=(const 名前入力&) = delete;
 
@@ -46,7 +46,7 @@ class 名前入力 {
   void exit_();     // Enter in Text1, Command1, the menu item OK and the close box
 
  private:
-  メイン& main_;
+  GameOperations& main_;
 };
 
 }  // namespace pirukan

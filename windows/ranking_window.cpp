@@ -1,13 +1,16 @@
 #include "windows/ranking_window.h"
 
-#include "game/main_window.h"
+#include "windows/game_operations.h"
+#include "platform/seam.h"
+#include "windows/result_window.h"
+#include "windows/settings_dialog.h"
 
 namespace pirukan {
 namespace {
 const Font mincho{"ＪＳ明朝", 15.75};
 }  // namespace
 
-ランキング::ランキング(メイン& main) : main_(main) {
+ランキング::ランキング(GameOperations& main) : main_(main) {
   const Font f = window_font;
   表示 = label_at("分子大量生産者", {0, 0, 7095, 615}, f, Align::centre);
   時間 = label_at("", {360, 720, 3375, 495}, mincho, Align::right);
@@ -84,8 +87,8 @@ void ランキング::初期化_click() {
 
 void ランキング::show_results() {
   enabled = false;
-  main_.results.visible = true;
-  main_.results.activate();
+  main_.result_window().visible = true;
+  main_.result_window().activate();
 }
 
 void ランキング::close_request() {

@@ -12,11 +12,11 @@
 
 namespace pirukan {
 
-class メイン;
+class GameOperations;
 
 class ランキング {
  public:
-  explicit ランキング(メイン& main);
+  explicit ランキング(GameOperations& main);
   ランキング(const ランキング&) = delete;
   ランキング& operator=(const ランキング&) = delete;
 
@@ -45,7 +45,7 @@ class ランキング {
   void check_category(int k);  // -1: none
 
  private:
-  メイン& main_;
+  GameOperations& main_;
 };
 
 }  // namespace pirukan

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
-#include "game/main_window.h"
+#include "windows/game_operations.h"
+#include "windows/generated_molecules_window.h"
+#include "windows/ranking_window.h"
 
 namespace pirukan {
 namespace {
@@ -40,7 +42,7 @@ std::string result_comment(std::int64_t score, std::int64_t max_chain, std::int6
   return std::string(address(score)) + title(score, max_chain, gamer, danger, mania) + "です。";
 }
 
-結果::結果(メイン& main) : main_(main) {
+結果::結果(GameOperations& main) : main_(main) {
   static constexpr std::array<const char*, 7> captions{
       "得点:", "最高連鎖数:", "ゲーマー度:", "危険度　　:", "マニア度　:", "発生物質数:", "全消し回数:"};
   static constexpr std::array<int, 7> rows{0, 480, 1920, 2400, 2880, 960, 1440};
@@ -74,8 +76,8 @@ void 結果::activate() {
 
 void 結果::show_details() {
   enabled = false;
-  main_.molecules_window.visible = true;
-  main_.molecules_window.activate();
+  main_.molecule_window().visible = true;
+  main_.molecule_window().activate();
 }
 
 void 結果::close_request() {

@@ -12,7 +12,7 @@
 
 namespace pirukan {
 
-class メイン;
+class GameOperations;
 
 // The verdict on a player: form of address by the score, then the title.
 std::string result_comment(std::int64_t score, std::int64_t max_chain, std::int64_t gamer,
@@ -20,7 +20,7 @@ std::string result_comment(std::int64_t score, std::int64_t max_chain, std::int6
 
 class 結果 {
  public:
-  explicit 結果(メイン& main);
+  explicit 結果(GameOperations& main);
   結果(const 結果&) = delete;
   結果& operator=(const 結果&) = delete;
 
@@ -41,7 +41,7 @@ class 結果 {
   void close_request(); // Command2, 閉じる and the close box
 
  private:
-  メイン& main_;
+  GameOperations& main_;
 };
 
 }  // namespace pirukan

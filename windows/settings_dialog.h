@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "game/play_options.h"
+#include "molecules/search.h"
 #include "windows/game_operations.h"
 #include "molecules/catalogue.h"
 #include "platform/controls/check_box.h"
@@ -17,7 +17,7 @@ namespace pirukan {
 
 struct SettingsRecord;
 
-class 設定 : public PlayOptions {
+class 設定 : public KindSwitches {
  public:
   設定();
   設定(const 設定&) = delete;
@@ -58,12 +58,7 @@ class 設定 : public PlayOptions {
   // ---- what the other windows read ----
   bool enabled(int kind) const override { return Check1[kind].value == 1; }
   bool stable_set_chosen() const override { return 発生_selected == 1; }
-  const std::string& name(int kind) const override { return Check1[kind].caption; }
-  bool orderable(int kind) const override { return Check1[kind].value == 1 && Check1[kind].enabled; }
-  bool study_mode() const override { return 勉強モード.value == 1; }
-  int fluorine() const override { return F原子.value; }
-  bool command_mode() const override { return 指令モード.value == 1; }
-  bool time_match_chosen() const override { return タイムアタック.value == 1; }
+  const std::string& name(int kind) const { return Check1[kind].caption; }
   int generation_set() const;
   // The options a settings file holds, applied as a player's clicks would.
   void apply(const SettingsRecord& r);

@@ -21,8 +21,8 @@ LAYER_OF_FOLDER = [
     ("datafiles/", "base"),
     ("molecules/", "molecules"),
     ("game/", "game"),
-    ("modes/", "game"),
-    ("windows/", "game"),
+    ("modes/", "modes"),
+    ("windows/", "windows"),
     ("editor/", "editor"),
     ("headless/", "headless"),
     ("solver/", "solver"),
@@ -32,13 +32,18 @@ LAYER_OF_FOLDER = [
 MAY_INCLUDE = {
     "base": {"base"},
     "molecules": {"base", "molecules"},
-    "game": {"base", "molecules", "game"},
+    # The game core is three folders that depend one way: the secondary
+    # windows know nothing of the play; the play and the main window use
+    # them; the modes are procedures of the play.
+    "windows": {"base", "molecules", "windows"},
+    "game": {"base", "molecules", "windows", "game"},
+    "modes": {"base", "molecules", "windows", "game", "modes"},
     "editor": {"base", "editor"},
-    "headless": {"base", "molecules", "game", "editor", "headless"},
+    "headless": {"base", "molecules", "windows", "game", "modes", "editor", "headless"},
     # The solver plays the game core; its program borrows the driver's JSON.
-    "solver": {"base", "molecules", "game", "headless", "solver"},
+    "solver": {"base", "molecules", "windows", "game", "solver", "headless"},
     "qt_common": {"base", "qt_common", "qt"},
-    "qt_game": {"base", "molecules", "game", "qt_common", "qt_game", "qt"},
+    "qt_game": {"base", "molecules", "windows", "game", "modes", "qt_common", "qt_game", "qt"},
     "qt_editor": {"base", "editor", "qt_common", "qt_editor", "qt"},
     "base_tests": {"base", "base_tests"},
 }

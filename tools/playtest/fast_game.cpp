@@ -10,7 +10,7 @@ struct GameOver {};
 }  // namespace
 
 FastGame::FastGame(const AtomTable& table, bool fluorine, std::uint64_t seed)
-    : play_(settings_, table, *this) {
+    : play_(options_, table, *this) {
   play_.listen(this);
   play_.random.seed(seed);
   settings_.set(settings_.タイムアタック, 0);

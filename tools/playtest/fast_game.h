@@ -8,6 +8,7 @@
 
 #include "datafiles/atom_table_file.h"
 #include "game/play.h"
+#include "game/dialog_options.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::playtest {
@@ -48,6 +49,7 @@ class FastGame : PlayListener, StageSource {
   void steer(int x);
 
   設定 settings_;
+  DialogOptions options_{settings_};
   Play play_;
   int pieces_ = 0;
   bool over_ = false;

@@ -6,8 +6,8 @@
 
 namespace pirukan::qt {
 namespace {
-// The beaker is drawn on a 283 x 402 grid, the size of the window's
-// original bitmap. The board cells stretch over it: column k starts at
+// The beaker is drawn on a 283 x 402 grid of its own, scaled to the picture
+// control that holds it. The board cells stretch over it: column k starts at
 // x = 41k - 0.5 and the rows run from y = 55 (top of row 8) to y = 388
 // (bottom of row 1), so the glass encloses x 36..246 and y 26..392.
 constexpr double beaker_width = 283, beaker_height = 402;
