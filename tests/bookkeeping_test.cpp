@@ -3,28 +3,24 @@
 #include <limits>
 
 #include "game_fixture.h"
+#include "play_fixture.h"
 
 namespace pirukan {
 namespace {
 
-class Bookkeeping : public testing::GameTest {
+class Bookkeeping : public testing::PlayTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    game.menu_bar.click("start");
-    game.play.board.set(falling_atom, "◇");
-    game.key_down(vk::enter, 0);  // the board now resolves
-    game.play.score = 0;
-    game.play.chain_count = 1;
-    game.play.fall_suppression = 1000;
+    play.start();
+    play.board.set(falling_atom, "◇");
+    play.key(vk::enter, 0);  // the board now resolves
+    play.score = 0;
+    play.chain_count = 1;
+    play.fall_suppression = 1000;
   }
   void count(int kind, int cells) {
     const MoleculeKind& k = molecule_catalogue[kind];
-    game.step([&] { game.play.カウント(kind, k.molecule_bonus, k.suppression_drop, cells); });
-  }
-  // One cell of the molecule booked, as a step the window follows.
-  void vanish(int x, int y) {
-    game.step([&] { game.play.消滅(x, y); });
+    play.カウント(kind, k.molecule_bonus, k.suppression_drop, cells);
   }
 };
 
@@ -32,71 +28,70 @@ TEST_F(Bookkeeping, AtomPointsAtSuppressionThousand) {
   const std::pair<const char*, int> worked[] = {{"H", 43},  {"C", 107}, {"O", 21}, {"N", 64},
                                                 {"S", 428}, {"Cl", 214}, {"F", 32}, {"◇", 0}};
   for (auto [symbol, points] : worked) {
-    game.play.board.set(cell_index(1, 5), symbol);
-    game.play.score = 0;
-    game.play.fall_suppression = 1010;  // the cell's own penalty of 10 leaves 1000
-    game.play.vanish_target = 40;
-    vanish(1, 5);
-    EXPECT_EQ(game.play.score, points) << symbol;
-    EXPECT_EQ(game.play.fall_suppression, 1000);
-    game.play.vanish_registered = 0;
+    play.board.set(cell_index(1, 5), symbol);
+    play.score = 0;
+    play.fall_suppression = 1010;  // the cell's own penalty of 10 leaves 1000
+    play.vanish_target = 40;
+    play.消滅(1, 5);
+    EXPECT_EQ(play.score, points) << symbol;
+    EXPECT_EQ(play.fall_suppression, 1000);
+    play.vanish_registered = 0;
   }
 }
 
 TEST_F(Bookkeeping, WaterOnTheSecondPassPaysItsBonusOnTheThirdCell) {
   put_board({"", "", "", "", "", "", ". H", "H O"});
-  game.play.chain_count = 2;
+  play.chain_count = 2;
   count(kind::水, 3);
-  EXPECT_EQ(game.play.fall_suppression, 1300);
-  EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！");
-  EXPECT_EQ(game.play.molecule_counts[kind::水], 1);
-  vanish(2, 1);
-  vanish(2, 2);
-  EXPECT_EQ(game.play.score, 42 + 84);
-  EXPECT_FALSE(game.Timer3.running());
-  vanish(1, 1);
-  EXPECT_EQ(game.play.score, 42 + 84 + 84 + 1000);
-  EXPECT_EQ(game.play.fall_suppression, 1240);
-  EXPECT_EQ(game.落下タイマー.interval(), 1240);
-  EXPECT_EQ(game.落下抑制度表示.text, "1240");
-  EXPECT_TRUE(game.Timer3.running());
-  EXPECT_TRUE(game.play.molecule_found);
-  EXPECT_EQ(game.play.max_chain, 2);
-  EXPECT_EQ(game.play.vanish_registered, 0);
-  EXPECT_EQ(game.play.pending_bonus, 0);
-  EXPECT_EQ(game.play.vanish_list[3], cell_index(1, 1));
+  EXPECT_EQ(play.fall_suppression, 1300);
+  EXPECT_EQ(record.text(Display::message), "水蒸気発生！！");
+  EXPECT_EQ(play.molecule_counts[kind::水], 1);
+  play.消滅(2, 1);
+  play.消滅(2, 2);
+  EXPECT_EQ(play.score, 42 + 84);
+  EXPECT_FALSE(play.clocks.frame);
+  const std::uint32_t interval_set = play.clocks.fall_interval_set;
+  play.消滅(1, 1);
+  EXPECT_EQ(play.score, 42 + 84 + 84 + 1000);
+  EXPECT_EQ(play.fall_suppression, 1240);
+  EXPECT_GT(play.clocks.fall_interval_set, interval_set);  // the fall at its new speed
+  EXPECT_EQ(record.text(Display::suppression), "1240");
+  EXPECT_TRUE(play.clocks.frame);
+  EXPECT_TRUE(play.molecule_found);
+  EXPECT_EQ(play.max_chain, 2);
+  EXPECT_EQ(play.vanish_registered, 0);
+  EXPECT_EQ(play.pending_bonus, 0);
+  EXPECT_EQ(play.vanish_list[3], cell_index(1, 1));
 }
 
 TEST_F(Bookkeeping, GraphiteBecomesCarbonBeforeDiamondsBecomeGraphite) {
   // A diamond touching two cells ends as carbon; one touching a single cell as
   // graphite; graphite as carbon.
   put_board({"", "", "", "", "", "◆ ◇ .", "H H ◇", ". ◆ ."});
-  game.play.vanish_target = 2;
-  vanish(1, 2);
-  EXPECT_EQ(game.play.board.記号取得(1, 3), "C");
-  EXPECT_EQ(game.play.board.記号取得(2, 2), "H");
-  vanish(2, 2);
-  EXPECT_EQ(game.play.board.記号取得(2, 3), "◆");  // touched once
-  EXPECT_EQ(game.play.board.記号取得(3, 2), "◆");
-  EXPECT_EQ(game.play.board.記号取得(2, 1), "C");
-  game.render();
-  EXPECT_EQ(game.Label1[cell_index(2, 1)].colour, game.atom_colours[2]);
+  play.vanish_target = 2;
+  play.消滅(1, 2);
+  EXPECT_EQ(play.board.記号取得(1, 3), "C");
+  EXPECT_EQ(play.board.記号取得(2, 2), "H");
+  play.消滅(2, 2);
+  EXPECT_EQ(play.board.記号取得(2, 3), "◆");  // touched once
+  EXPECT_EQ(play.board.記号取得(3, 2), "◆");
+  EXPECT_EQ(play.board.記号取得(2, 1), "C");
 }
 
 TEST_F(Bookkeeping, SuppressionIsClampedPerCell) {
   put_board({"", "", "", "", "", "", "H H", "H H"});
-  game.play.fall_suppression = 2900;
+  play.fall_suppression = 2900;
   count(kind::水素核融合, 4);
-  EXPECT_EQ(game.play.fall_suppression, 3900);
-  vanish(1, 1);
-  EXPECT_EQ(game.play.fall_suppression, 3000);
+  EXPECT_EQ(play.fall_suppression, 3900);
+  play.消滅(1, 1);
+  EXPECT_EQ(play.fall_suppression, 3000);
 
-  game.play.fall_suppression = 5;
-  game.play.chain_count = 3;
-  vanish(2, 1);
-  EXPECT_EQ(game.play.fall_suppression, 1);
-  vanish(1, 2);
-  EXPECT_EQ(game.play.fall_suppression, 1);
+  play.fall_suppression = 5;
+  play.chain_count = 3;
+  play.消滅(2, 1);
+  EXPECT_EQ(play.fall_suppression, 1);
+  play.消滅(1, 2);
+  EXPECT_EQ(play.fall_suppression, 1);
 }
 
 TEST_F(Bookkeeping, MessagesByKind) {
@@ -113,13 +108,13 @@ TEST_F(Bookkeeping, MessagesByKind) {
                         {kind::フロンガス類, "12", "フロン 12 発生！！"},
                         {kind::フラーレン, "", "フラーレン発生？！"}};
   for (const Case& c : cases) {
-    game.play.molecule_subname = c.subname;
+    play.molecule_subname = c.subname;
     count(c.kind, 2);
-    EXPECT_EQ(game.発生物質表示.text, c.message);
+    EXPECT_EQ(record.text(Display::message), c.message);
   }
   settings.Check1[0].caption = "オキシジェン";  // names are the boxes' captions
   count(0, 2);
-  EXPECT_EQ(game.発生物質表示.text, "オキシジェン発生！！");
+  EXPECT_EQ(record.text(Display::message), "オキシジェン発生！！");
 }
 
 TEST_F(Bookkeeping, FluorocarbonWarningsByCountAndNumber) {
@@ -137,63 +132,63 @@ TEST_F(Bookkeeping, FluorocarbonWarningsByCountAndNumber) {
                         {10, "12", "もう知らない。"},
                         {57, "23", "もう知らない。"}};
   for (const Case& c : cases) {
-    game.play.molecule_counts[kind::フロンガス類] = std::int16_t(c.count - 1);
-    game.play.molecule_subname = c.number;
-    ws.boxes.clear();
+    play.molecule_counts[kind::フロンガス類] = std::int16_t(c.count - 1);
+    play.molecule_subname = c.number;
+    record.reports.clear();
     count(kind::フロンガス類, 5);
-    ASSERT_EQ(ws.boxes.size(), 1u);
-    EXPECT_EQ(ws.boxes[0].text, c.text) << c.count << " " << c.number;
-    EXPECT_EQ(ws.boxes[0].buttons, Buttons::ok);
+    const std::vector<MessageBox> boxes = record.boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text) << c.count << " " << c.number;
+    EXPECT_EQ(boxes[0].buttons, Buttons::ok);
   }
 }
 
 TEST_F(Bookkeeping, EnergyAboveTenThousandTurnsIntoPoints) {
-  game.play.set_energy(9950);
+  play.set_energy(9950);
   count(kind::水素核融合, 4);
-  EXPECT_EQ(game.play.score, 101002500);
-  EXPECT_EQ(game.play.energy, 0);
-  EXPECT_EQ(game.エネルギー.text, "0");
-  EXPECT_EQ(game.発生物質表示.text, "エネルギーが得点に！！");
+  EXPECT_EQ(play.score, 101002500);
+  EXPECT_EQ(play.energy, 0);
+  EXPECT_EQ(record.text(Display::energy), "0");
+  EXPECT_EQ(record.text(Display::message), "エネルギーが得点に！！");
 
-  game.play.score = 0;
-  game.play.set_energy(9900);
+  play.score = 0;
+  play.set_energy(9900);
   count(kind::水素核融合, 4);  // exactly 10000 stays
-  EXPECT_EQ(game.play.energy, 10000);
-  EXPECT_EQ(game.play.score, 0);
+  EXPECT_EQ(play.energy, 10000);
+  EXPECT_EQ(play.score, 0);
 
-  game.play.set_energy(9000);
-  game.play.chain_count = 10;
+  play.set_energy(9000);
+  play.chain_count = 10;
   count(kind::水素核融合, 4);
-  EXPECT_EQ(game.play.score, 361000000);
+  EXPECT_EQ(play.score, 361000000);
 }
 
 TEST_F(Bookkeeping, FullereneShowsItsNoticeAndGivesEnergy) {
   count(kind::フラーレン, 40);
-  ASSERT_EQ(ws.boxes.size(), 1u);
-  EXPECT_EQ(ws.boxes[0].text, "ホントは60個だけど、おまけします。");
-  EXPECT_EQ(game.play.energy, 100);
-  EXPECT_EQ(game.play.fall_suppression, 1300);
+  EXPECT_EQ(record.said(), std::vector<std::string>{"ホントは60個だけど、おまけします。"});
+  EXPECT_EQ(play.energy, 100);
+  EXPECT_EQ(play.fall_suppression, 1300);
 }
 
 TEST_F(Bookkeeping, ScoreSaturatesInsteadOfWrapping) {
-  game.play.score = std::numeric_limits<std::int32_t>::max() - 10;
-  game.play.set_energy(46341);  // 46341² no longer fits in 32 bits
+  play.score = std::numeric_limits<std::int32_t>::max() - 10;
+  play.set_energy(46341);  // 46341² no longer fits in 32 bits
   count(kind::フラーレン, 40);
-  EXPECT_EQ(game.play.score, std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(game.得点表示.text, "2147483647");
-  game.play.得点追加(5);
-  EXPECT_EQ(game.play.score, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(play.score, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(record.text(Display::score), "2147483647");
+  play.得点追加(5);
+  EXPECT_EQ(play.score, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Bookkeeping, QuotaModeBooksEverythingButPoints) {
-  game.play.quota_mode = true;
+  play.quota_mode = true;
   put_board({"", "", "", "", "", "", "", "O O"});
   count(0, 2);
-  vanish(1, 1);
-  vanish(2, 1);
-  EXPECT_EQ(game.play.score, 0);
-  EXPECT_EQ(game.play.molecule_counts[0], 1);
-  EXPECT_TRUE(game.Timer3.running());
+  play.消滅(1, 1);
+  play.消滅(2, 1);
+  EXPECT_EQ(play.score, 0);
+  EXPECT_EQ(play.molecule_counts[0], 1);
+  EXPECT_TRUE(play.clocks.frame);
 }
 
 class VanishAnimation : public Bookkeeping {
@@ -201,60 +196,66 @@ class VanishAnimation : public Bookkeeping {
   // Two rows of O O; the lower pair vanishes, so the next pass finds another.
   void make_oxygen(int chain) {
     put_board({"", "", "", "", "", "", "O O", "O O"});
-    game.play.chain_count = std::int16_t(chain);
+    play.chain_count = std::int16_t(chain);
     count(0, 2);
-    vanish(1, 1);
-    vanish(2, 1);
-  }
-  int frames_until_done() {
-    int n = 0;
-    while (game.Timer3.running()) {
-      game.Timer3.tick();
-      ++n;
-    }
-    return n;
+    play.消滅(1, 1);
+    play.消滅(2, 1);
   }
 };
 
 TEST_F(VanishAnimation, FlashesThenEmptiesTheCellsAndRestartsThePasses) {
   make_oxygen(1);
-  game.Timer3.tick();
-  EXPECT_EQ(ws.sounds, std::vector<std::string>{"効果音\\作成.wav"});
-  EXPECT_EQ(game.連鎖数表示.text, "1");
-  EXPECT_EQ(game.play.board.記号取得(1, 1), "O");
+  play.vanish_frame();
+  EXPECT_EQ(record.sounds(), std::vector<std::string>{"効果音\\作成.wav"});
+  EXPECT_EQ(record.text(Display::chain), "1");
+  EXPECT_EQ(play.board.記号取得(1, 1), "O");
   EXPECT_EQ(frames_until_done(), 24);
-  EXPECT_EQ(game.play.board.記号取得(1, 1), "");
-  EXPECT_EQ(game.play.board.記号取得(2, 1), "");
-  EXPECT_EQ(game.play.vanish_target, 0);
-  EXPECT_EQ(game.play.animation_tick, 0);
-  EXPECT_TRUE(game.Timer2.running());
-  EXPECT_EQ(ws.sounds.size(), 1u);
+  EXPECT_EQ(play.board.記号取得(1, 1), "");
+  EXPECT_EQ(play.board.記号取得(2, 1), "");
+  EXPECT_EQ(play.vanish_target, 0);
+  EXPECT_EQ(play.animation_tick, 0);
+  EXPECT_TRUE(play.clocks.pass);
+  EXPECT_EQ(record.sounds().size(), 1u);
 }
 
 TEST_F(VanishAnimation, LongChainsGiveEnergyAndTheOtherSound) {
   const std::pair<int, int> cases[] = {{4, 0}, {5, 5}, {9, 5}, {10, 10}, {14, 10}, {15, 20}, {40, 20}};
   for (auto [chain, gain] : cases) {
-    game.play.set_energy(0);
-    ws.sounds.clear();
+    play.set_energy(0);
+    record.reports.clear();
     make_oxygen(chain);
     frames_until_done();
-    EXPECT_EQ(game.play.energy, gain) << chain;
-    EXPECT_EQ(ws.sounds[0], chain < 5 ? "効果音\\作成.wav" : "効果音\\たくさん作成.wav");
+    EXPECT_EQ(play.energy, gain) << chain;
+    EXPECT_EQ(record.sounds().at(0), chain < 5 ? "効果音\\作成.wav" : "効果音\\たくさん作成.wav");
   }
 }
 
 TEST_F(VanishAnimation, StudyAndDebugModesStretchTheFlashAndThePause) {
-  game.play.debug_mode = true;
+  play.debug_mode = true;
   make_oxygen(1);
   EXPECT_EQ(frames_until_done(), 100);
-  game.Timer2.tick();
-  EXPECT_EQ(game.Timer2.interval(), 1500);
+  play.resolution_pass();
+  EXPECT_EQ(play.clocks.pass_interval, 1500);
 
   settings.勉強モード.value = 1;
   make_oxygen(1);
   EXPECT_EQ(frames_until_done(), 200);
-  game.Timer2.tick();
-  EXPECT_EQ(game.Timer2.interval(), 3000);
+  play.resolution_pass();
+  EXPECT_EQ(play.clocks.pass_interval, 3000);
+}
+
+// The window draws a piece the rules changed in its new atom's colour.
+using BookkeepingWindow = testing::GameTest;
+
+TEST_F(BookkeepingWindow, GraphiteTurnedIntoCarbonIsDrawnAsCarbon) {
+  game.menu_bar.click("start");
+  put_board({"", "", "", "", "", "", "H .", "◆ ."});
+  game.step([&] {
+    game.play.vanish_target = 2;
+    game.play.消滅(1, 2);
+  });
+  ASSERT_EQ(game.play.board.記号取得(1, 1), "C");
+  EXPECT_EQ(game.Label1[cell_index(1, 1)].colour, game.atom_colours[2]);
 }
 
 }  // namespace

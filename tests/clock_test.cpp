@@ -1,11 +1,81 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "play_fixture.h"
 
 namespace pirukan {
 namespace {
 
-class Clock : public testing::GameTest {
+class Clock : public testing::PlayTest {
+ protected:
+  void start_time_match() {
+    settings.タイムアタック.value = 1;
+    play.start();
+  }
+};
+
+TEST_F(Clock, EachFallingSecondCountsDownInTheCaptionAndTheTimeDisplay) {
+  start_time_match();
+  EXPECT_TRUE(play.time_match);
+  EXPECT_EQ(record.text(Display::time), "残り60秒");
+  play.clock_tick();
+  EXPECT_EQ(play.time_left, 59);
+  EXPECT_EQ(record.text(Display::caption), "タイムマッチ　残り時間59秒");
+  EXPECT_EQ(record.text(Display::time), "残り59秒");
+}
+
+TEST_F(Clock, OutsideATimeMatchTheFirstTickStopsTheClock) {
+  play.start();
+  ASSERT_TRUE(play.clocks.clock);
+  play.clock_tick();
+  EXPECT_FALSE(play.clocks.clock);
+  EXPECT_EQ(play.time_left, 60);
+  EXPECT_FALSE(record.shown.contains(Display::caption));
+}
+
+TEST_F(Clock, SecondsWhileTheBoardResolvesAreGivenBack) {
+  start_time_match();
+  play.clock_tick();
+  play.key(vk::enter, 0);
+  ASSERT_TRUE(play.clocks.clock);  // the clock runs on, the fall does not
+  ASSERT_FALSE(play.clocks.fall);
+  for (int i = 0; i < 3; ++i) play.clock_tick();
+  EXPECT_EQ(play.time_left, 59);
+  EXPECT_EQ(record.text(Display::time), "残り58秒");  // one less until the fall runs again
+  settle();
+  play.clock_tick();
+  EXPECT_EQ(play.time_left, 58);
+  EXPECT_EQ(record.text(Display::time), "残り58秒");
+}
+
+TEST_F(Clock, PauseHoldsTheClock) {
+  start_time_match();
+  play.key(vk::p, 0);
+  EXPECT_FALSE(play.clocks.clock);
+  play.key(vk::p, 0);
+  EXPECT_TRUE(play.clocks.clock);
+  EXPECT_EQ(play.time_left, 60);
+}
+
+TEST_F(Clock, TimeUpEndsTheGameAndKeepsTheWaitingPieces) {
+  start_time_match();
+  play.board.set(next_atom, diamond);
+  const std::string second(play.board.text(second_next_atom));
+  play.time_left = 1;
+  play.clock_tick();
+  EXPECT_EQ(play.time_left, 0);
+  EXPECT_EQ(record.said(), std::vector<std::string>{"time up"});
+  EXPECT_FALSE(play.falling_active);
+  const Clockwork& c = play.clocks;
+  EXPECT_FALSE(c.fall || c.pass || c.frame || c.clock);
+  EXPECT_EQ(play.board.text(falling_atom), "");
+  EXPECT_EQ(play.board.text(next_atom), diamond);
+  EXPECT_EQ(play.board.text(second_next_atom), second);
+}
+
+// The window: its timers, caption, menus and sparkle at the end of a time
+// match, behind another program, and for the diamonds.
+class ClockWindow : public testing::GameTest {
  protected:
   void start_time_match() {
     settings.タイムアタック.value = 1;
@@ -13,63 +83,16 @@ class Clock : public testing::GameTest {
   }
 };
 
-TEST_F(Clock, EachFallingSecondCountsDownInTheCaptionAndTheLabel) {
-  start_time_match();
-  EXPECT_EQ(game.残り時間表示.text, "残り60秒");
-  game.カウントタイマー.tick();
-  EXPECT_EQ(game.play.time_left, 59);
-  EXPECT_EQ(game.caption, "タイムマッチ　残り時間59秒");
-  EXPECT_EQ(game.残り時間表示.text, "残り59秒");
-}
-
-TEST_F(Clock, OutsideATimeMatchTheFirstTickStopsTheClock) {
-  game.menu_bar.click("start");
-  ASSERT_TRUE(game.カウントタイマー.running());
-  game.カウントタイマー.tick();
-  EXPECT_FALSE(game.カウントタイマー.running());
-  EXPECT_EQ(game.play.time_left, 60);
-  EXPECT_EQ(game.caption, program_title);
-}
-
-TEST_F(Clock, SecondsWhileTheBoardResolvesAreGivenBack) {
-  start_time_match();
-  game.カウントタイマー.tick();
-  game.key_down(vk::enter, 0);
-  ASSERT_TRUE(game.カウントタイマー.running());  // the clock runs on, the fall does not
-  for (int i = 0; i < 3; ++i) game.カウントタイマー.tick();
-  EXPECT_EQ(game.play.time_left, 59);
-  EXPECT_EQ(game.残り時間表示.text, "残り58秒");  // one less until the fall runs again
-  settle();
-  game.カウントタイマー.tick();
-  EXPECT_EQ(game.play.time_left, 58);
-  EXPECT_EQ(game.残り時間表示.text, "残り58秒");
-}
-
-TEST_F(Clock, PauseHoldsTheClock) {
-  start_time_match();
-  game.key_down(vk::p, 0);
-  EXPECT_FALSE(game.カウントタイマー.running());
-  game.key_down(vk::p, 0);
-  EXPECT_TRUE(game.カウントタイマー.running());
-  EXPECT_EQ(game.play.time_left, 60);
-}
-
-TEST_F(Clock, TimeUpEndsTheGameAndKeepsTheWaitingPieces) {
+TEST_F(ClockWindow, TimeUpShowsItsBoxStopsEveryTimerAndReopensTheMenus) {
   start_time_match();
   game.play.board.set(next_atom, diamond);
-  const std::string second(game.play.board.text(second_next_atom));
   game.play.time_left = 1;
   game.カウントタイマー.tick();
-  EXPECT_EQ(game.play.time_left, 0);
   ASSERT_EQ(ws.boxes.size(), 1u);
   EXPECT_EQ(ws.boxes[0].text, "Time UP!!");
   EXPECT_EQ(ws.boxes[0].icon, Icon::information);
-  EXPECT_FALSE(game.play.falling_active);
   for (Timer* t : {&game.落下タイマー, &game.Timer2, &game.Timer3, &game.カウントタイマー})
     EXPECT_FALSE(t->running()) << t->name();
-  EXPECT_EQ(game.play.board.text(falling_atom), "");
-  EXPECT_EQ(game.play.board.text(next_atom), diamond);
-  EXPECT_EQ(game.play.board.text(second_next_atom), second);
   EXPECT_EQ(game.caption, "タイムマッチ");
   EXPECT_TRUE(game.menu_bar.at("start").enabled);
   EXPECT_TRUE(game.menu_bar.at("オプション").enabled);
@@ -79,7 +102,7 @@ TEST_F(Clock, TimeUpEndsTheGameAndKeepsTheWaitingPieces) {
   EXPECT_TRUE(game.ダイヤの輝き.running());
 }
 
-TEST_F(Clock, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveAgain) {
+TEST_F(ClockWindow, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveAgain) {
   start_time_match();
   game.deactivate();
   EXPECT_FALSE(game.落下タイマー.running());
@@ -108,7 +131,7 @@ TEST_F(Clock, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveAgain) 
   EXPECT_TRUE(game.play.paused);
 }
 
-TEST_F(Clock, DiamondsSparkleEverywhereAndTurnBlackWhenSwitchedOff) {
+TEST_F(ClockWindow, DiamondsSparkleEverywhereAndTurnBlackWhenSwitchedOff) {
   const int diamonds[] = {cell_index(1, 1), second_next_atom, next_atom, falling_atom};
   for (int i : diamonds) game.play.board.set(i, diamond);
   game.play.board.set(cell_index(2, 1), "H");

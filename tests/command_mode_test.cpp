@@ -2,34 +2,35 @@
 
 #include <array>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "game_fixture.h"
+#include "play_fixture.h"
 
 namespace pirukan {
 namespace {
 
-class CommandMode : public testing::GameTest {
+class CommandMode : public testing::PlayTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
     settings.指令モード.value = 1;
-    game.menu_bar.click("start");
+    play.start();
   }
   void order(int type, int target) {
-    game.play.goal_type = GoalType(type);
-    game.play.goal_target = std::uint8_t(target);
+    play.goal_type = GoalType(type);
+    play.goal_target = std::uint8_t(target);
   }
 };
 
 TEST_F(CommandMode, ANewGameShowsOrderOne) {
-  EXPECT_EQ(game.play.goal_number, 1);
-  EXPECT_TRUE(game.play.goal_armed);
+  EXPECT_EQ(play.goal_number, 1);
+  EXPECT_TRUE(play.goal_armed);
   const std::map<int, std::string> endings{{1, "全消しすべし。"}, {2, "連鎖すべし。"},
                                            {3, "すべし。"}};
-  ASSERT_TRUE(endings.count(int(game.play.goal_type)));
-  EXPECT_TRUE(game.指令表示.text.starts_with("指令1："));
-  EXPECT_TRUE(game.指令表示.text.ends_with(endings.at(int(game.play.goal_type))));
+  ASSERT_TRUE(endings.count(int(play.goal_type)));
+  EXPECT_TRUE(record.text(Display::goal).starts_with("指令1："));
+  EXPECT_TRUE(record.text(Display::goal).ends_with(endings.at(int(play.goal_type))));
 }
 
 TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolecule) {
@@ -38,10 +39,10 @@ TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolec
   std::array<int, 11> chains{};
   std::array<int, molecule_kind_count> kinds{};
   for (int i = 0; i < draws; ++i) {
-    game.play.指令発動();
-    ++types.at(int(game.play.goal_type));
-    if (game.play.goal_type == GoalType::chain) ++chains.at(game.play.goal_target);
-    if (game.play.goal_type == GoalType::molecule) ++kinds.at(game.play.goal_target);
+    play.指令発動();
+    ++types.at(int(play.goal_type));
+    if (play.goal_type == GoalType::chain) ++chains.at(play.goal_target);
+    if (play.goal_type == GoalType::molecule) ++kinds.at(play.goal_target);
   }
   EXPECT_NEAR(types[1] / double(draws), 0.25, 0.01);
   EXPECT_NEAR(types[2] / double(draws), 0.50, 0.01);
@@ -63,8 +64,8 @@ TEST_F(CommandMode, MoleculeOrdersNameOnlyKindsThatAreCheckedAndEnabled) {
   settings.Check1[kind::フロンガス類].enabled = false;  // fluorine atoms off
   std::set<int> named;
   for (int i = 0; i < 200; ++i) {
-    game.play.指令発動();
-    if (game.play.goal_type == GoalType::molecule) named.insert(game.play.goal_target);
+    play.指令発動();
+    if (play.goal_type == GoalType::molecule) named.insert(play.goal_target);
   }
   EXPECT_EQ(named, std::set<int>{kind::水});
 }
@@ -73,8 +74,8 @@ TEST_F(CommandMode, WithNoKindToOrderOnlyClearAndChainOrdersAreDrawn) {
   for (int k = 0; k <= last_molecule_kind; ++k) settings.Check1[k].value = 0;
   std::array<int, 4> types{};
   for (int i = 0; i < 3000; ++i) {
-    game.play.指令発動();
-    ++types.at(int(game.play.goal_type));
+    play.指令発動();
+    ++types.at(int(play.goal_type));
   }
   EXPECT_EQ(types[3], 0);
   EXPECT_NEAR(types[1] / 3000.0, 1 / 3.0, 0.03);
@@ -95,33 +96,33 @@ TEST_F(CommandMode, GoalTextsByType) {
       {4, 0, "unchanged"},
       {3, 60, "unchanged"},  // no such kind
   };
-  game.play.quota_mode = true;
-  game.play.goal_number = 7;
+  play.quota_mode = true;
+  play.goal_number = 7;
   for (const Case& c : cases) {
-    game.指令表示.text = "unchanged";
+    record.shown[Display::goal] = "unchanged";
     order(c.type, c.target);
-    game.play.指令発動();
-    EXPECT_EQ(game.指令表示.text, c.text) << c.type << " " << c.target;
-    EXPECT_EQ(game.play.goal_number, 7);
+    play.指令発動();
+    EXPECT_EQ(record.text(Display::goal), c.text) << c.type << " " << c.target;
+    EXPECT_EQ(play.goal_number, 7);
   }
   // A switched-off kind is not named.
   settings.Check1[kind::水].enabled = false;
-  game.指令表示.text = "unchanged";
+  record.shown[Display::goal] = "unchanged";
   order(3, kind::水);
-  game.play.指令発動();
-  EXPECT_EQ(game.指令表示.text, "unchanged");
+  play.指令発動();
+  EXPECT_EQ(record.text(Display::goal), "unchanged");
 }
 
 TEST_F(CommandMode, AMoleculeOrderIsMetWhenTheMoleculeIsCounted) {
   order(3, kind::水);
   put_board({"", "", "", "", "", "", "", "H O"});
   drop("H", 3);
-  game.Timer2.tick();
-  EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！指令達成！！");
-  EXPECT_GE(game.play.score, 10025);
-  EXPECT_EQ(game.play.goal_number, 2);
-  EXPECT_FALSE(game.play.goal_armed);
-  EXPECT_TRUE(game.指令表示.text.starts_with("指令2："));
+  play.resolution_pass();
+  EXPECT_EQ(record.text(Display::message), "水蒸気発生！！指令達成！！");
+  EXPECT_GE(play.score, 10025);
+  EXPECT_EQ(play.goal_number, 2);
+  EXPECT_FALSE(play.goal_armed);
+  EXPECT_TRUE(record.text(Display::goal).starts_with("指令2："));
 }
 
 TEST_F(CommandMode, AClearOrderIsMetByTheBoardClear) {
@@ -129,22 +130,22 @@ TEST_F(CommandMode, AClearOrderIsMetByTheBoardClear) {
   put_board({"", "", "", "", "", "", "", "H"});
   drop("H", 2);
   settle();
-  EXPECT_EQ(game.発生物質表示.text, "全消し！！指令達成！！");
-  EXPECT_EQ(game.play.goal_number, 2);
+  EXPECT_EQ(record.text(Display::message), "全消し！！指令達成！！");
+  EXPECT_EQ(play.goal_number, 2);
 }
 
 TEST_F(CommandMode, MeetingAnOrderAddsExactly10000Points) {
-  game.play.score = 123;
-  game.発生物質表示.text = "水蒸気発生！！";
-  game.play.指令達成();
-  EXPECT_EQ(game.play.score, 10123);
-  EXPECT_EQ(game.得点表示.text, "10123");
+  play.score = 123;
+  record.shown[Display::message] = "水蒸気発生！！";
+  play.指令達成();
+  EXPECT_EQ(play.score, 10123);
+  EXPECT_EQ(record.text(Display::score), "10123");
   // Disarmed: nothing more until the next fall step.
-  game.play.指令達成();
-  EXPECT_EQ(game.play.score, 10123);
-  EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！指令達成！！");
-  game.play.下();
-  EXPECT_TRUE(game.play.goal_armed);
+  play.指令達成();
+  EXPECT_EQ(play.score, 10123);
+  EXPECT_EQ(record.text(Display::message), "水蒸気発生！！指令達成！！");
+  play.下();
+  EXPECT_TRUE(play.goal_armed);
 }
 
 TEST_F(CommandMode, AChainOrderIsNotMetByTheResolutionThatEndsTheGame) {
@@ -154,21 +155,28 @@ TEST_F(CommandMode, AChainOrderIsNotMetByTheResolutionThatEndsTheGame) {
   put_board({"", ". . ◇", ". . ◇", ". . ◇", ". . ◇", ". . ◇", ". . ◇ . H", ". . ◇ . H"});
   drop("◇", 3);
   settle();
-  EXPECT_EQ(game.results.発生物質数.text, "1");  // the game's one molecule
-  EXPECT_EQ(game.play.chain_count, 2);
-  ASSERT_EQ(game.play.next_free_row[3], 9);
-  EXPECT_EQ(ws.boxes.back().text, "ゲームオーバー");
-  EXPECT_EQ(game.play.goal_number, 1);
+  EXPECT_EQ(std::accumulate(play.molecule_counts.begin(), play.molecule_counts.end(), 0),
+            1);  // the game's one molecule
+  EXPECT_EQ(play.chain_count, 2);
+  ASSERT_EQ(play.next_free_row[3], 9);
+  EXPECT_EQ(record.said().back(), "game over");
+  EXPECT_EQ(play.goal_number, 1);
 }
 
-TEST(CommandModeOff, NoOrderIsDrawnAndNoGoalIsMet) {
-  設定 settings;
-  testing::RecordingWindowSystem ws;
-  メイン game{settings, ws, PIRUKAN_SOURCE_DIR "/データ"};
-  game.load();
+using CommandModeOff = testing::PlayTest;
+
+TEST_F(CommandModeOff, NoOrderIsDrawnAndNoGoalIsMet) {
+  play.start();
+  EXPECT_EQ(play.goal_type, GoalType::none);
+  EXPECT_EQ(play.goal_number, 0);
+  EXPECT_FALSE(record.shown.contains(Display::goal));
+}
+
+// The window hides the goal display unless command mode is on.
+using CommandModeOffWindow = testing::GameTest;
+
+TEST_F(CommandModeOffWindow, TheGoalDisplayStaysHiddenAndUnwritten) {
   game.menu_bar.click("start");
-  EXPECT_EQ(game.play.goal_type, GoalType::none);
-  EXPECT_EQ(game.play.goal_number, 0);
   EXPECT_EQ(game.指令表示.text, "指令：");
   EXPECT_FALSE(game.指令表示.visible);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A main window on a copy of the shipped data folder, with a window system
-// that records what the game shows and answers boxes from a queue.
+// that records what the game shows and answers boxes from a queue. For the
+// tests whose point is the window; the rules are tested on the engine
+// alone (play_fixture.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "data_folder_copy.h"
 #include "game/main_window.h"
+#include "play_setup.h"
 #include "recording_window_system.h"
 #include "windows/settings_dialog.h"
 
@@ -22,15 +25,15 @@ class GameTest : public ::testing::Test {
 
   void SetUp() override { game.load(); }
 
-  // Rows top (y = 8) to bottom (y = 1); cells separated by spaces, "." empty.
-  // Sets next_free_row from the packed heights.
-  void put_board(const std::vector<std::string>& rows_top_down);
-  // Lands the falling atom (given symbol) in column x at once, as Enter does.
-  void drop(const std::string& symbol, int x);
-  // The pool's pieces as texts.
-  AtomPool pool() const;
+  void put_board(const std::vector<std::string>& rows_top_down) {
+    testing::put_board(game.play, rows_top_down);
+  }
+  // As play_setup.h's drop, as a step the window follows.
+  void drop(const std::string& symbol, int x) {
+    game.step([&] { testing::drop(game.play, symbol, x); });
+  }
   // Ticks Timer2 and Timer3 until the resolution cycle is over.
-  void settle();
+  void settle() { ASSERT_TRUE(game.settle()); }
 };
 
 }  // namespace pirukan::testing

@@ -1,23 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "play_fixture.h"
 
 namespace pirukan {
 namespace {
 
-class Keys : public testing::GameTest {
+class Keys : public testing::PlayTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    game.menu_bar.click("start");
-  }
+  void SetUp() override { play.start(); }
   void resolve_a_landing() {
-    game.key_down(vk::enter, 0);
-    ASSERT_TRUE(game.Timer2.running());
+    play.key(vk::enter, 0);
+    ASSERT_TRUE(play.clocks.pass);
   }
   std::string row1() {
     std::string s;
-    for (int x = 1; x <= columns; ++x) (s += x > 1 ? " " : "") += game.play.board.記号取得(x, 1);
+    for (int x = 1; x <= columns; ++x) (s += x > 1 ? " " : "") += play.board.記号取得(x, 1);
     return s;
   }
 };
@@ -52,140 +50,128 @@ TEST_F(Keys, ConversionsNeedTheirEnergyAndChangeTheBoardAndTheFallingAtom) {
   for (const Conversion& c : conversions) {
     SCOPED_TRACE(c.name);
     put_board({"", "", "", "", "", "", "", "C N S ◇ ◆"});
-    game.play.board.set(falling_atom, c.pieces[0]);
-    game.play.board.set(next_atom, c.pieces[1]);
-    game.play.board.set(second_next_atom, c.pieces[2]);
-    game.play.set_energy(c.energy);
-    game.発生物質表示.text.clear();
-    game.key_down(c.key, 0);
-    EXPECT_EQ(game.play.energy, c.energy_after);
-    EXPECT_EQ(game.エネルギー.text, std::to_string(c.energy_after));
-    EXPECT_EQ(game.発生物質表示.text, c.message);
+    play.board.set(falling_atom, c.pieces[0]);
+    play.board.set(next_atom, c.pieces[1]);
+    play.board.set(second_next_atom, c.pieces[2]);
+    play.set_energy(c.energy);
+    record.shown[Display::message].clear();
+    play.key(c.key, 0);
+    EXPECT_EQ(play.energy, c.energy_after);
+    EXPECT_EQ(record.text(Display::energy), std::to_string(c.energy_after));
+    EXPECT_EQ(record.text(Display::message), c.message);
     EXPECT_EQ(row1(), c.row_after);
-    EXPECT_EQ(game.play.board.text(falling_atom), c.pieces_after[0]);
-    EXPECT_EQ(game.play.board.text(next_atom), c.pieces_after[1]);
-    EXPECT_EQ(game.play.board.text(second_next_atom), c.pieces_after[2]);
+    EXPECT_EQ(play.board.text(falling_atom), c.pieces_after[0]);
+    EXPECT_EQ(play.board.text(next_atom), c.pieces_after[1]);
+    EXPECT_EQ(play.board.text(second_next_atom), c.pieces_after[2]);
   }
-  // A converted atom takes the colour of its new kind; the board is not
-  // resolved until the next landing.
-  game.play.set_energy(100);
-  game.key_down(vk::f5, 0);
-  EXPECT_EQ(game.Label1[cell_index(4, 1)].colour, game.atom_colours[原子数字変換("N")]);
-  EXPECT_FALSE(game.Timer2.running());
-  EXPECT_TRUE(game.落下タイマー.running());
+  // The board is not resolved until the next landing.
+  EXPECT_FALSE(play.clocks.pass);
+  EXPECT_TRUE(play.clocks.fall);
 }
 
 TEST_F(Keys, F9SlowsTheFallByTenUpTo3000) {
-  game.play.set_energy(2);
-  game.play.fall_suppression = 2995;
-  game.key_down(vk::f9, 0);
-  EXPECT_EQ(game.play.fall_suppression, 3000);
-  EXPECT_EQ(game.落下タイマー.interval(), 3000);
-  EXPECT_EQ(game.落下抑制度表示.text, "3000");
-  EXPECT_EQ(game.発生物質表示.text, "落下抑制度回復！！");
-  game.key_down(vk::f9, 0);
-  EXPECT_EQ(game.play.fall_suppression, 3000);
-  EXPECT_EQ(game.play.energy, 0);
+  play.set_energy(2);
+  play.fall_suppression = 2995;
+  const std::uint32_t interval_set = play.clocks.fall_interval_set;
+  play.key(vk::f9, 0);
+  EXPECT_EQ(play.fall_suppression, 3000);
+  EXPECT_GT(play.clocks.fall_interval_set, interval_set);  // the fall at its new speed
+  EXPECT_EQ(record.text(Display::suppression), "3000");
+  EXPECT_EQ(record.text(Display::message), "落下抑制度回復！！");
+  play.key(vk::f9, 0);
+  EXPECT_EQ(play.fall_suppression, 3000);
+  EXPECT_EQ(play.energy, 0);
 }
 
 TEST_F(Keys, F4TurnsEnergyIntoItsSquareInPoints) {
-  game.play.set_energy(300);
-  game.key_down(vk::f4, 0);
-  EXPECT_EQ(game.play.score, 90000);
-  EXPECT_EQ(game.得点表示.text, "90000");
-  EXPECT_EQ(game.play.energy, 0);
-  EXPECT_EQ(game.発生物質表示.text, "エネルギーが得点に！！");
+  play.set_energy(300);
+  play.key(vk::f4, 0);
+  EXPECT_EQ(play.score, 90000);
+  EXPECT_EQ(record.text(Display::score), "90000");
+  EXPECT_EQ(play.energy, 0);
+  EXPECT_EQ(record.text(Display::message), "エネルギーが得点に！！");
 }
 
 TEST_F(Keys, KeysThatNeedTheFallAreDeadWhileTheBoardResolves) {
   resolve_a_landing();
-  const int score = game.play.score;
-  game.play.set_energy(1000);
-  game.発生物質表示.text = "水蒸気発生！！";
+  const int score = play.score;
+  play.set_energy(1000);
+  record.shown[Display::message] = "水蒸気発生！！";
   for (int key : {vk::f4, vk::f5, vk::f8, vk::f9, vk::f12, vk::enter, vk::left, vk::down, vk::q})
-    game.key_down(key, 0);
-  EXPECT_EQ(game.play.energy, 1000);
-  EXPECT_EQ(game.play.score, score);
-  EXPECT_EQ(game.play.fall_x, 3);
-  EXPECT_TRUE(ws.boxes.empty());
+    play.key(key, 0);
+  EXPECT_EQ(play.energy, 1000);
+  EXPECT_EQ(play.score, score);
+  EXPECT_EQ(play.fall_x, 3);
+  EXPECT_TRUE(record.said().empty());
   // Pausing is refused too, without a message.
-  game.key_down(vk::p, 0);
-  EXPECT_FALSE(game.play.paused);
-  EXPECT_EQ(game.発生物質表示.text, "水蒸気発生！！");
-  EXPECT_TRUE(game.Timer2.running());
+  play.key(vk::p, 0);
+  EXPECT_FALSE(play.paused);
+  EXPECT_EQ(record.text(Display::message), "水蒸気発生！！");
+  EXPECT_TRUE(play.clocks.pass);
 }
 
 TEST_F(Keys, PauseStopsTheFallAndTheClockAndTheSecondPressResumes) {
   for (int key : {vk::p, vk::pause}) {
-    game.key_down(key, 0);
-    EXPECT_TRUE(game.play.paused);
-    EXPECT_FALSE(game.play.falling_active);
-    EXPECT_FALSE(game.落下タイマー.running());
-    EXPECT_FALSE(game.カウントタイマー.running());
-    EXPECT_EQ(game.発生物質表示.text, "Pause中！");
-    // Steering is refused while paused; activation does not resume.
-    game.key_down(vk::left, 0);
-    EXPECT_EQ(game.play.fall_x, 3);
-    game.activate();
-    EXPECT_FALSE(game.落下タイマー.running());
+    play.key(key, 0);
+    EXPECT_TRUE(play.paused);
+    EXPECT_FALSE(play.falling_active);
+    EXPECT_FALSE(play.clocks.fall);
+    EXPECT_FALSE(play.clocks.clock);
+    EXPECT_EQ(record.text(Display::message), "Pause中！");
+    // Steering is refused while paused.
+    play.key(vk::left, 0);
+    EXPECT_EQ(play.fall_x, 3);
 
-    game.key_down(key == vk::p ? vk::pause : vk::p, 0);
-    EXPECT_FALSE(game.play.paused);
-    EXPECT_TRUE(game.play.falling_active);
-    EXPECT_TRUE(game.落下タイマー.running());
-    EXPECT_TRUE(game.カウントタイマー.running());
-    EXPECT_EQ(game.発生物質表示.text, "");
+    play.key(key == vk::p ? vk::pause : vk::p, 0);
+    EXPECT_FALSE(play.paused);
+    EXPECT_TRUE(play.falling_active);
+    EXPECT_TRUE(play.clocks.fall);
+    EXPECT_TRUE(play.clocks.clock);
+    EXPECT_EQ(record.text(Display::message), "");
   }
 }
 
 TEST_F(Keys, QGivesUpOnlyWhileTheAtomFalls) {
-  game.key_down(vk::q, 0);
-  ASSERT_EQ(ws.boxes.size(), 1u);
-  EXPECT_EQ(ws.boxes[0].text, "ゲームオーバー");
-  EXPECT_FALSE(game.play.falling_active);
-  EXPECT_TRUE(game.menu_bar.at("start").enabled);
-  game.key_down(vk::q, 0);
-  EXPECT_EQ(ws.boxes.size(), 1u);
+  play.key(vk::q, 0);
+  EXPECT_EQ(record.said(), std::vector<std::string>{"game over"});
+  EXPECT_FALSE(play.falling_active);
+  play.key(vk::q, 0);
+  EXPECT_EQ(record.said().size(), 1u);
 }
 
 TEST_F(Keys, DebugChordIsCtrlShiftF11WhileTheAtomFalls) {
-  game.key_down(vk::f11, 0);
-  game.key_down(vk::f11, vk::ctrl);
-  game.key_down(vk::f11, vk::ctrl | vk::shift | vk::alt);
-  EXPECT_FALSE(game.play.debug_mode);
-  EXPECT_EQ(game.play.score, 0);
+  play.key(vk::f11, 0);
+  play.key(vk::f11, vk::ctrl);
+  play.key(vk::f11, vk::ctrl | vk::shift | vk::alt);
+  EXPECT_FALSE(play.debug_mode);
+  EXPECT_EQ(play.score, 0);
 
-  game.key_down(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_TRUE(game.play.debug_mode);
-  EXPECT_EQ(game.play.energy, 10000);
-  EXPECT_EQ(game.play.score, 500000);
-  EXPECT_FALSE(game.Label1[second_next_atom].visible);
+  play.key(vk::f11, vk::ctrl | vk::shift);
+  EXPECT_TRUE(play.debug_mode);
+  EXPECT_EQ(play.energy, 10000);
+  EXPECT_EQ(play.score, 500000);
 
-  game.key_down(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_FALSE(game.play.debug_mode);
-  EXPECT_TRUE(game.Label1[second_next_atom].visible);
-  EXPECT_EQ(game.play.energy, 10000);
-  EXPECT_EQ(game.play.score, 1000000);
+  play.key(vk::f11, vk::ctrl | vk::shift);
+  EXPECT_FALSE(play.debug_mode);
+  EXPECT_EQ(play.energy, 10000);
+  EXPECT_EQ(play.score, 1000000);
 
   resolve_a_landing();
-  game.key_down(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_FALSE(game.play.debug_mode);
+  play.key(vk::f11, vk::ctrl | vk::shift);
+  EXPECT_FALSE(play.debug_mode);
 }
 
-TEST_F(Keys, DebugLettersChangeTheFallingAtomButNotItsColour) {
-  game.play.board.set(falling_atom, "H");
-  game.render();
-  const Rgb hydrogen = game.Label1[falling_atom].colour;
-  game.key_down('K', 0);
-  EXPECT_EQ(game.play.board.text(falling_atom), "H");  // not in debug mode
-  game.key_down(vk::f11, vk::ctrl | vk::shift);
+TEST_F(Keys, DebugLettersChangeTheFallingAtomOnlyInDebugMode) {
+  play.board.set(falling_atom, "H");
+  play.key('K', 0);
+  EXPECT_EQ(play.board.text(falling_atom), "H");
+  play.key(vk::f11, vk::ctrl | vk::shift);
   const std::pair<int, const char*> letters[] = {{'C', "C"}, {'D', "◇"}, {'F', "F"},
                                                  {'H', "H"}, {'K', "◆"}, {'L', "Cl"},
                                                  {'N', "N"}, {'O', "O"}, {'S', "S"}};
   for (auto [key, atom] : letters) {
-    game.key_down(key, 0);
-    EXPECT_EQ(game.play.board.text(falling_atom), atom);
-    EXPECT_EQ(game.Label1[falling_atom].colour, hydrogen);
+    play.key(key, 0);
+    EXPECT_EQ(play.board.text(falling_atom), atom);
   }
 }
 
@@ -217,19 +203,61 @@ const DebugReset debug_resets[] = {
 };
 
 TEST_F(Keys, DebugModeKeepsTheFallAtItsStartingSpeed) {
-  game.key_down(vk::f11, vk::ctrl | vk::shift);
+  play.key(vk::f11, vk::ctrl | vk::shift);
   for (const DebugReset& c : debug_resets) {
     SCOPED_TRACE(c.name);
-    if (c.resolving && !game.Timer2.running()) resolve_a_landing();
-    if (!c.resolving && !game.落下タイマー.running()) settle();
-    game.play.set_energy(0);
-    game.play.fall_suppression = 500;
-    game.play.apply_fall_suppression();
-    game.key_down(c.key, c.mask);
-    EXPECT_EQ(game.play.fall_suppression, c.resets ? 1000 : 500);
-    EXPECT_EQ(game.落下抑制度表示.text, c.resets ? "1000" : "500");
+    if (c.resolving && !play.clocks.pass) resolve_a_landing();
+    if (!c.resolving && !play.clocks.fall) settle();
+    play.set_energy(0);
+    play.fall_suppression = 500;
+    play.apply_fall_suppression();
+    play.key(c.key, c.mask);
+    EXPECT_EQ(play.fall_suppression, c.resets ? 1000 : 500);
+    EXPECT_EQ(record.text(Display::suppression), c.resets ? "1000" : "500");
   }
-  EXPECT_TRUE(game.play.debug_mode);
+  EXPECT_TRUE(play.debug_mode);
+}
+
+// What the window makes of the keys: the colours it draws, the second-next
+// piece it hides in debug mode, the timers it holds through a pause.
+class KeysWindow : public testing::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    game.menu_bar.click("start");
+  }
+};
+
+TEST_F(KeysWindow, AConvertedAtomTakesTheColourOfItsNewKind) {
+  put_board({"", "", "", "", "", "", "", "C N S ◇ ◆"});
+  game.play.set_energy(100);
+  game.key_down(vk::f5, 0);
+  EXPECT_EQ(game.Label1[cell_index(4, 1)].colour, game.atom_colours[原子数字変換("N")]);
+}
+
+TEST_F(KeysWindow, DebugLettersKeepTheFallingAtomsColourAndDebugModeHidesTheSecondNext) {
+  game.play.board.set(falling_atom, "H");
+  game.render();
+  const Rgb hydrogen = game.Label1[falling_atom].colour;
+  game.key_down(vk::f11, vk::ctrl | vk::shift);
+  EXPECT_FALSE(game.Label1[second_next_atom].visible);
+  for (int key : {'C', 'D', 'F', 'H', 'K', 'L', 'N', 'O', 'S'}) {
+    game.key_down(key, 0);
+    EXPECT_EQ(game.Label1[falling_atom].colour, hydrogen);
+  }
+  game.key_down(vk::f11, vk::ctrl | vk::shift);
+  EXPECT_TRUE(game.Label1[second_next_atom].visible);
+}
+
+TEST_F(KeysWindow, PauseHoldsTheTimersThroughAnActivation) {
+  game.key_down(vk::p, 0);
+  EXPECT_FALSE(game.落下タイマー.running());
+  EXPECT_FALSE(game.カウントタイマー.running());
+  game.activate();
+  EXPECT_FALSE(game.落下タイマー.running());
+  game.key_down(vk::pause, 0);
+  EXPECT_TRUE(game.落下タイマー.running());
+  EXPECT_TRUE(game.カウントタイマー.running());
 }
 
 }  // namespace

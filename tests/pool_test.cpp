@@ -3,18 +3,18 @@
 #include <map>
 
 #include "board/rounding.h"
-#include "game_fixture.h"
+#include "play_fixture.h"
 
 namespace pirukan {
 namespace {
 
-using Pool = testing::GameTest;
+using Pool = testing::PlayTest;
 
 TEST_F(Pool, EndEntriesAreDrawnHalfAsOften) {
-  for (int k = 0; k < pool_size; ++k) game.play.atom_pool[k] = game.play.board.code_of(std::to_string(k));
+  for (int k = 0; k < pool_size; ++k) play.atom_pool[k] = play.board.code_of(std::to_string(k));
   std::map<std::string, int> count;
   const int draws = 400000;
-  for (int i = 0; i < draws; ++i) ++count[std::string(game.play.board.symbol(game.play.draw_from_pool()))];
+  for (int i = 0; i < draws; ++i) ++count[std::string(play.board.symbol(play.draw_from_pool()))];
   ASSERT_EQ(count.size(), 21u);
   for (int k = 0; k < pool_size; ++k) {
     const double expected = draws * (k == 0 || k == 20 ? 1.0 / 40 : 1.0 / 20);
@@ -30,8 +30,8 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 
 TEST_F(Pool, GameStartTakesLevelZeroOfTheFluorineBlock) {
   settings.F原子.value = 0;
-  game.menu_bar.click("start");
-  EXPECT_EQ(pool(), game.atom_table.pool(0, 0));
+  play.start();
+  EXPECT_EQ(pool(), atoms.pool(0, 0));
   for (const std::string& s : pool()) EXPECT_NE(s, "F");
 }
 
@@ -45,16 +45,16 @@ TEST_F(Pool, LevelFollowsTheScoreAndRoundTenThousandsGiveOxygen) {
                         {false, 20000, -1}, {false, 100001, 3}, {false, 9999, -2},
                         {true, 5001, 1},    {true, 10001, 2},   {true, 25001, 3}};
   for (const Case& c : cases) {
-    game.play.time_match = c.time_match;
-    game.play.atom_pool.fill(game.play.board.code_of("x"));
-    game.play.score = c.score;
-    game.play.refresh_pool();
+    play.time_match = c.time_match;
+    play.atom_pool.fill(play.board.code_of("x"));
+    play.score = c.score;
+    play.refresh_pool();
     if (c.level == -1) {
       for (const std::string& s : pool()) EXPECT_EQ(s, "O") << c.score;
     } else if (c.level == -2) {
       EXPECT_EQ(pool()[0], "x");
     } else {
-      EXPECT_EQ(pool(), game.atom_table.pool(settings.F原子.value, c.level)) << c.score;
+      EXPECT_EQ(pool(), atoms.pool(settings.F原子.value, c.level)) << c.score;
     }
   }
 }

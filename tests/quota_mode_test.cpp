@@ -5,19 +5,22 @@
 #include "datafiles/stage_file.h"
 #include "game_fixture.h"
 #include "game/stage_jump.h"
+#include "game/stage_menus.h"
+#include "play_fixture.h"
 
 namespace pirukan {
 namespace {
 
-using testing::GameTest;
-
-class QuotaMode : public GameTest {
- protected:
-  // cols: five columns, symbols from the bottom up separated by spaces.
-  void stage(int n, std::array<std::string, 5> cols, int type, int target,
-             std::vector<std::string> falling, std::string comment = "最短1手、ヒント：例") {
+// Writes quota stages into a data folder.
+class StageWriter {
+ public:
+  explicit StageWriter(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // Stage n; cols: five columns, symbols from the bottom up separated by spaces.
+  void operator()(int n, const std::array<std::string, 5>& cols, int type, int target,
+                  const std::vector<std::string>& falling,
+                  const std::string& comment = "最短1手、ヒント：例") const {
     StageRecord r;
-    r.stage_comment = std::move(comment);
+    r.stage_comment = comment;
     r.stage_drop_text = drop_text_for(falling);
     for (int x = 1; x <= columns; ++x) {
       std::istringstream in(cols[x - 1]);
@@ -27,24 +30,32 @@ class QuotaMode : public GameTest {
     }
     r.goal_type = GoalType(type);
     r.goal_target = target;
-    r.falling_list = std::move(falling);
-    write_stage(data.path(), n, r);
+    r.falling_list = falling;
+    write_stage(folder_, n, r);
   }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+class QuotaMode : public testing::PlayTest {
+ protected:
+  StageWriter stage{data.path()};
   // Lands the falling piece in column x with the player's keys.
-  void play(int x) {
-    for (int i = 0; i < 4 && game.play.fall_x != x; ++i) game.key_down(game.play.fall_x < x ? vk::right : vk::left, 0);
-    ASSERT_EQ(game.play.fall_x, x);
-    game.key_down(vk::enter, 0);
+  void land(int x) {
+    for (int i = 0; i < 4 && play.fall_x != x; ++i) play.key(play.fall_x < x ? vk::right : vk::left, 0);
+    ASSERT_EQ(play.fall_x, x);
+    play.key(vk::enter, 0);
     settle();
   }
-  std::vector<std::string> texts() {
-    std::vector<std::string> t;
-    for (const MessageBox& b : ws.boxes) t.push_back(b.text);
-    ws.boxes.clear();
+  // What has been said since the last call.
+  std::vector<std::string> said() {
+    const std::vector<std::string> t = record.said();
+    record.reports.clear();
     return t;
   }
   std::array<std::string, 3> pieces() {
-    const Board& b = game.play.board;
+    const Board& b = play.board;
     return {std::string(b.text(falling_atom)), std::string(b.text(next_atom)),
             std::string(b.text(second_next_atom))};
   }
@@ -52,23 +63,19 @@ class QuotaMode : public GameTest {
 
 TEST_F(QuotaMode, StartingSetsUpStageOneAndAnnouncesIt) {
   stage(1, {"", "", "H", "", ""}, 3, 1, {"H", "O"}, "最短1手、ヒント：水素どうし");
-  game.play.stage_cleared[1] = true;
-  game.ノルマ_click();
-  EXPECT_TRUE(game.play.quota_mode);
-  EXPECT_EQ(game.play.goal_number, 1);
-  EXPECT_EQ(texts(), (std::vector<std::string>{
-                         "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O",
-                         "準備ができたらOKを押して下さい。"}));
-  EXPECT_EQ(game.指令表示.text, "面1：水素を発生させるべし。");
-  EXPECT_EQ(game.play.board.記号取得(3, 1), "H");
-  EXPECT_EQ(game.play.next_free_row[3], 2);
+  play.stage_cleared[1] = true;
+  play.start_quota();
+  EXPECT_TRUE(play.quota_mode);
+  EXPECT_EQ(play.goal_number, 1);
+  EXPECT_EQ(said(), (std::vector<std::string>{
+                        "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O",
+                        "準備ができたらOKを押して下さい。"}));
+  EXPECT_EQ(record.text(Display::goal), "面1：水素を発生させるべし。");
+  EXPECT_EQ(play.board.記号取得(3, 1), "H");
+  EXPECT_EQ(play.next_free_row[3], 2);
   EXPECT_EQ(pieces(), (std::array<std::string, 3>{"H", "O", "◇"}));
-  EXPECT_TRUE(game.落下タイマー.running());
-  EXPECT_TRUE(game.play.falling_active);
-  EXPECT_FALSE(game.得点表示.visible);
-  EXPECT_TRUE(game.menu_bar.at("ステージ変更").visible);
-  for (const char* m : {"start", "ノルマ", "オプション", "二番目"}) EXPECT_FALSE(game.menu_bar.at(m).enabled) << m;
-  EXPECT_FALSE(game.ranking().Command1.enabled);
+  EXPECT_TRUE(play.clocks.fall);
+  EXPECT_TRUE(play.falling_active);
 }
 
 TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
@@ -88,25 +95,25 @@ TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list.size());
     stage(1, {"", "", "", "", ""}, 0, 0, c.list);
-    game.ノルマ_click();
+    play.start_quota();
     EXPECT_EQ(pieces(), c.at_start);
-    EXPECT_EQ(game.play.falling_count, c.list.size());
+    EXPECT_EQ(play.falling_count, c.list.size());
     for (std::size_t i = 0; i < c.then.size(); ++i) {
-      play(int(i % 5) + 1);
-      EXPECT_EQ(game.play.board.text(second_next_atom), c.then[i]) << i;
+      land(int(i % 5) + 1);
+      EXPECT_EQ(play.board.text(second_next_atom), c.then[i]) << i;
     }
-    game.key_down(vk::q, 0);
+    play.key(vk::q, 0);
   }
   // The long list: 21 pool entries in order, then diamonds.
   stage(1, {"", "", "", "", ""}, 0, 0, long_list);
-  game.ノルマ_click();
+  play.start_quota();
   for (int i = 3; i < 24; ++i) {
-    play(std::array{1, 2, 4, 5}[i % 4]);
-    EXPECT_EQ(game.play.board.text(second_next_atom), long_list[i]) << i;
+    land(std::array{1, 2, 4, 5}[i % 4]);
+    EXPECT_EQ(play.board.text(second_next_atom), long_list[i]) << i;
   }
-  EXPECT_EQ(game.play.falling_count, 23);
-  EXPECT_EQ(game.play.falling_next, 0);
-  EXPECT_TRUE(std::all_of(game.play.atom_pool.begin(), game.play.atom_pool.end(),
+  EXPECT_EQ(play.falling_count, 23);
+  EXPECT_EQ(play.falling_next, 0);
+  EXPECT_TRUE(std::all_of(play.atom_pool.begin(), play.atom_pool.end(),
                           [](PieceCode c) { return c == diamond_code; }));
 }
 
@@ -125,36 +132,36 @@ TEST(KeypadStage, Arithmetic) {
 TEST_F(QuotaMode, TheKeypadJumpsOnlyInQuotaModeWhileTheFallRunsOrPaused) {
   for (int n : {2, 12, 39}) stage(n, {"", "", "", "", "C"}, 1, 0, {"H"});
   stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
-  game.key_down(vk::keypad_0 + 2, 0);
-  EXPECT_FALSE(game.play.quota_mode);
-  EXPECT_TRUE(ws.boxes.empty());
+  EXPECT_FALSE(play.key(vk::keypad_0 + 2, 0));
+  EXPECT_FALSE(play.quota_mode);
+  EXPECT_TRUE(said().empty());
 
-  game.ノルマ_click();
-  texts();
-  game.key_down(vk::keypad_0 + 2, vk::ctrl);
-  EXPECT_EQ(game.play.goal_number, 12);
-  EXPECT_FALSE(game.play.goal_armed);
-  EXPECT_EQ(texts().size(), 2u);
+  play.start_quota();
+  said();
+  play.key(vk::keypad_0 + 2, vk::ctrl);
+  EXPECT_EQ(play.goal_number, 12);
+  EXPECT_FALSE(play.goal_armed);
+  EXPECT_EQ(said().size(), 2u);
   for (int mask : {vk::shift, vk::shift | vk::ctrl | vk::alt}) {
-    game.key_down(vk::keypad_0 + 9, mask);
-    EXPECT_EQ(game.play.goal_number, 12);
+    play.key(vk::keypad_0 + 9, mask);
+    EXPECT_EQ(play.goal_number, 12);
   }
-  game.key_down(vk::keypad_0, 0);
-  EXPECT_EQ(game.play.goal_number, 12);
-  game.key_down(vk::p, 0);
-  game.key_down(vk::keypad_0 + 9, vk::ctrl | vk::alt);
-  EXPECT_EQ(game.play.goal_number, 39);
-  EXPECT_FALSE(game.play.paused);
-  EXPECT_TRUE(game.落下タイマー.running());
+  play.key(vk::keypad_0, 0);
+  EXPECT_EQ(play.goal_number, 12);
+  play.key(vk::p, 0);
+  play.key(vk::keypad_0 + 9, vk::ctrl | vk::alt);
+  EXPECT_EQ(play.goal_number, 39);
+  EXPECT_FALSE(play.paused);
+  EXPECT_TRUE(play.clocks.fall);
   // While a resolution runs the fall does not: refused.
-  game.key_down(vk::enter, 0);
-  ASSERT_TRUE(game.Timer2.running());
-  game.key_down(vk::keypad_0 + 2, 0);
-  EXPECT_EQ(game.play.goal_number, 39);
-  // The stage menu does the same.
+  play.key(vk::enter, 0);
+  ASSERT_TRUE(play.clocks.pass);
+  EXPECT_FALSE(play.key(vk::keypad_0 + 2, 0));
+  EXPECT_EQ(play.goal_number, 39);
+  EXPECT_FALSE(play.ステージ選択(2));  // nor by the stage menu
   settle();
-  game.menu_bar.click("変更あ", 2);
-  EXPECT_EQ(game.play.goal_number, 2);
+  EXPECT_TRUE(play.ステージ選択(2));
+  EXPECT_EQ(play.goal_number, 2);
 }
 
 // The three goal checks, each meeting its goal in the middle of a pass or at
@@ -176,108 +183,180 @@ TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
     SCOPED_TRACE(c.what);
     stage(5, c.cols, c.type, c.target, c.falling);
     stage(6, {"◇", "◇", "◇", "◇", "◇"}, 3, 14, {"C", "C"});
-    game.ノルマ_click();
-    game.menu_bar.click("変更あ", 5);
-    texts();
-    play(c.column);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！",
-                                                 "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C",
-                                                 "準備ができたらOKを押して下さい。"}));
-    EXPECT_TRUE(game.play.stage_cleared[5]);
-    EXPECT_TRUE(game.menu_bar.at("変更あ", 5).checked);
-    EXPECT_EQ(game.play.goal_number, 6);
-    EXPECT_FALSE(game.play.goal_armed);
-    EXPECT_EQ(game.指令表示.text, "面6：二酸化炭素を発生させるべし。");
+    play.start_quota();
+    play.ステージ選択(5);
+    said();
+    land(c.column);
+    EXPECT_EQ(said(), (std::vector<std::string>{"stage 5 cleared",
+                                                "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C",
+                                                "準備ができたらOKを押して下さい。"}));
+    EXPECT_TRUE(play.stage_cleared[5]);
+    EXPECT_EQ(play.goal_number, 6);
+    EXPECT_FALSE(play.goal_armed);
+    EXPECT_EQ(record.text(Display::goal), "面6：二酸化炭素を発生させるべし。");
     // Nothing of the old resolution reached the new board.
-    for (int x = 1; x <= 5; ++x) EXPECT_EQ(game.play.board.記号取得(x, 1), "◇") << x;
-    EXPECT_EQ(game.play.next_free_row[1], 2);
-    EXPECT_EQ(game.play.fall_suppression, 1000);
-    EXPECT_FALSE(game.Timer2.running());
-    EXPECT_FALSE(game.Timer3.running());
-    EXPECT_TRUE(game.落下タイマー.running());
-    EXPECT_TRUE(game.play.falling_active);  // so that an activation resumes this fall
-    EXPECT_EQ(game.play.board.text(falling_atom), "C");
-    game.key_down(vk::q, 0);
-    game.play.stage_cleared[5] = false;
+    for (int x = 1; x <= 5; ++x) EXPECT_EQ(play.board.記号取得(x, 1), "◇") << x;
+    EXPECT_EQ(play.next_free_row[1], 2);
+    EXPECT_EQ(play.fall_suppression, 1000);
+    EXPECT_FALSE(play.clocks.pass);
+    EXPECT_FALSE(play.clocks.frame);
+    EXPECT_TRUE(play.clocks.fall);
+    EXPECT_TRUE(play.falling_active);  // so that an activation resumes this fall
+    EXPECT_EQ(play.board.text(falling_atom), "C");
+    play.key(vk::q, 0);
+    play.stage_cleared[5] = false;
   }
 }
 
 TEST_F(QuotaMode, AResolutionThatEndsTheGameMeetsNoChainGoal) {
   // Column 3 fills while an H pair vanishes, a chain of 1: game over, no clear.
   stage(1, {"", "", "◇ ◇ ◇ ◇ ◇ ◇ ◇", "H", "H"}, 2, 1, {"◇"});
-  game.ノルマ_click();
-  texts();
-  game.key_down(vk::enter, 0);  // fills column 3 while the H pair vanishes
+  play.start_quota();
+  said();
+  play.key(vk::enter, 0);  // fills column 3 while the H pair vanishes
   settle();
-  EXPECT_EQ(texts(), (std::vector<std::string>{"ゲームオーバー"}));
-  EXPECT_FALSE(game.play.stage_cleared[1]);
-  EXPECT_FALSE(game.menu_bar.at("ステージ変更").visible);
-  EXPECT_FALSE(game.落下タイマー.running());
+  EXPECT_EQ(said(), (std::vector<std::string>{"game over"}));
+  EXPECT_FALSE(play.stage_cleared[1]);
+  EXPECT_FALSE(play.clocks.fall);
 }
 
 TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   stage(30, {"", "", "C", "", ""}, 1, 0, {"O"});
   stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
   stage(35, {"", "", "C", "", ""}, 1, 0, {"O"});
-  for (int n = 1; n <= 29; ++n) game.play.stage_cleared[n] = true;
-  game.ノルマ_click();
-  game.menu_bar.click("変更え", 30);
-  texts();
-  play(3);
-  EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！", "おめでとうございます。",
-                                               "全てクリアしました。", "ゲームオーバー"}));
-  EXPECT_TRUE(game.play.stage_cleared[0]);
-  EXPECT_TRUE(game.menu_bar.at("変更え", 30).checked);
-  EXPECT_FALSE(game.play.falling_active);
-  EXPECT_FALSE(game.Timer2.running() || game.Timer3.running() || game.落下タイマー.running());
-  EXPECT_TRUE(game.menu_bar.at("ノルマ").enabled);
+  for (int n = 1; n <= 29; ++n) play.stage_cleared[n] = true;
+  play.start_quota();
+  play.ステージ選択(30);
+  said();
+  land(3);
+  EXPECT_EQ(said(), (std::vector<std::string>{"stage 30 cleared", "おめでとうございます。",
+                                              "全てクリアしました。", "game over"}));
+  EXPECT_TRUE(play.stage_cleared[0]);
+  EXPECT_FALSE(play.falling_active);
+  EXPECT_FALSE(play.clocks.pass || play.clocks.frame || play.clocks.fall);
 
   // Once per settings file: the next clear of 30 leads on to stage 1.
-  game.ノルマ_click();
-  game.menu_bar.click("変更え", 30);
-  texts();
-  play(3);
-  EXPECT_EQ(texts()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H");
-  EXPECT_EQ(game.play.goal_number, 1);
+  play.start_quota();
+  play.ステージ選択(30);
+  said();
+  land(3);
+  EXPECT_EQ(said()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H");
+  EXPECT_EQ(play.goal_number, 1);
 
-  game.menu_bar.click("変更え", 35);
-  texts();
-  play(3);
-  EXPECT_EQ(game.play.goal_number, 1);
-  EXPECT_TRUE(game.play.stage_cleared[35]);
+  play.ステージ選択(35);
+  said();
+  land(3);
+  EXPECT_EQ(play.goal_number, 1);
+  EXPECT_TRUE(play.stage_cleared[35]);
 }
 
-TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGameNotTheProgram) {
+TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGame) {
   stage(1, {"", "", "C", "", ""}, 1, 0, {"O"});
   std::filesystem::remove(stage_file_path(data.path(), 2));
-  game.ノルマ_click();
-  texts();
-  play(3);
-  const std::vector<std::string> t = texts();
+  play.start_quota();
+  said();
+  land(3);
+  const std::vector<std::string> t = said();
   ASSERT_EQ(t.size(), 3u);
-  EXPECT_EQ(t[0], "ノルマ達成！クリア！！");
+  EXPECT_EQ(t[0], "stage 1 cleared");
   EXPECT_NE(t[1].find("2.dat"), std::string::npos) << t[1];
-  EXPECT_EQ(t[2], "ゲームオーバー");
-  EXPECT_FALSE(ws.ended);
-  EXPECT_TRUE(game.play.stage_cleared[1]);
-  EXPECT_TRUE(game.menu_bar.at("start").enabled);
-  EXPECT_FALSE(game.落下タイマー.running());
+  EXPECT_EQ(t[2], "game over");
+  EXPECT_TRUE(play.stage_cleared[1]);
+  EXPECT_FALSE(play.clocks.fall);
 }
 
 TEST_F(QuotaMode, AnUncheckedGoalKindIsSaidInTheAnnouncement) {
   stage(1, {"", "", "", "", ""}, 3, 21, {"F"});  // 酸化弗素
   settings.z(21, 0);
-  game.ノルマ_click();
-  const std::string first = texts().at(0);
+  play.start_quota();
+  const std::string first = said().at(0);
   EXPECT_NE(first.find("\r\n※酸化弗素は設定で発生しないようになっているため"), std::string::npos) << first;
-  game.key_down(vk::q, 0);
+  play.key(vk::q, 0);
   // Greyed out with fluorine atoms off but still checked: recognised, so
   // nothing is said.
   settings.z(21, 1);
   settings.set(settings.F原子, 0);
-  texts();
+  said();
+  play.start_quota();
+  EXPECT_EQ(said().at(0).find("※"), std::string::npos);
+}
+
+// The window: its menus, the score display and the ranking window while
+// quota mode runs, the box of a cleared stage and its menu item, and what
+// the end of a quota game leaves.
+class QuotaWindow : public testing::GameTest {
+ protected:
+  StageWriter stage{data.path()};
+  void land(int x) {
+    for (int i = 0; i < 4 && game.play.fall_x != x; ++i)
+      game.key_down(game.play.fall_x < x ? vk::right : vk::left, 0);
+    ASSERT_EQ(game.play.fall_x, x);
+    game.key_down(vk::enter, 0);
+    settle();
+  }
+  MenuItem& stage_item(int n) { return game.menu_bar.at(stage_menu_names[n / 10], n); }
+  // A quota game over: its box, the way back to the menus, every timer stopped.
+  void expect_quota_game_over() {
+    ASSERT_FALSE(ws.boxes.empty());
+    EXPECT_EQ(ws.boxes.back().text, "ゲームオーバー");
+    EXPECT_FALSE(game.menu_bar.at("ステージ変更").visible);
+    for (const char* item : {"start", "ノルマ"}) EXPECT_TRUE(game.menu_bar.at(item).enabled) << item;
+    EXPECT_FALSE(game.Timer2.running() || game.Timer3.running() || game.落下タイマー.running());
+    EXPECT_FALSE(ws.ended);  // the program goes on
+  }
+};
+
+TEST_F(QuotaWindow, TheMenuItemHidesTheScoreAndLocksTheMenus) {
+  stage(1, {"", "", "H", "", ""}, 3, 1, {"H", "O"});
   game.ノルマ_click();
-  EXPECT_EQ(texts().at(0).find("※"), std::string::npos);
+  EXPECT_TRUE(game.落下タイマー.running());
+  EXPECT_FALSE(game.得点表示.visible);
+  EXPECT_TRUE(game.menu_bar.at("ステージ変更").visible);
+  for (const char* m : {"start", "ノルマ", "オプション", "二番目"}) EXPECT_FALSE(game.menu_bar.at(m).enabled) << m;
+  EXPECT_FALSE(game.ranking().Command1.enabled);
+}
+
+TEST_F(QuotaWindow, TheStageMenuChoosesAStageAndAClearedStageIsChecked) {
+  stage(2, {"", "", "", "", "C"}, 1, 0, {"H"});
+  stage(5, {"", "", "C", "", ""}, 1, 0, {"O"});
+  game.ノルマ_click();
+  game.menu_bar.click("変更あ", 2);
+  EXPECT_EQ(game.play.goal_number, 2);
+  game.menu_bar.click("変更あ", 5);
+  EXPECT_EQ(game.play.goal_number, 5);
+  ws.boxes.clear();
+  land(3);
+  ASSERT_FALSE(ws.boxes.empty());
+  EXPECT_EQ(ws.boxes[0].text, "ノルマ達成！クリア！！");
+  EXPECT_TRUE(stage_item(5).checked);
+  EXPECT_TRUE(game.落下タイマー.running());  // on stage 6
+}
+
+TEST_F(QuotaWindow, AResolutionThatEndsTheGame) {
+  stage(1, {"", "", "◇ ◇ ◇ ◇ ◇ ◇ ◇", "H", "H"}, 2, 1, {"◇"});
+  game.ノルマ_click();
+  game.key_down(vk::enter, 0);
+  settle();
+  expect_quota_game_over();
+}
+
+TEST_F(QuotaWindow, TheCourseCompleted) {
+  stage(30, {"", "", "C", "", ""}, 1, 0, {"O"});
+  for (int n = 1; n <= 29; ++n) game.play.stage_cleared[n] = true;
+  game.ノルマ_click();
+  game.menu_bar.click("変更え", 30);
+  land(3);
+  expect_quota_game_over();
+  EXPECT_TRUE(stage_item(30).checked);
+}
+
+TEST_F(QuotaWindow, AnUnreadableStage) {
+  stage(1, {"", "", "C", "", ""}, 1, 0, {"O"});
+  std::filesystem::remove(stage_file_path(data.path(), 2));
+  game.ノルマ_click();
+  land(3);
+  expect_quota_game_over();
+  EXPECT_TRUE(stage_item(1).checked);
 }
 
 }  // namespace

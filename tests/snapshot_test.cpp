@@ -2,20 +2,19 @@
 // undone by putting the copy back leaves the game as it was, mid-resolution
 // included, and the game runs on from there as it would have.
 #include "game_fixture.h"
+#include "play_fixture.h"
 
 namespace pirukan::testing {
 namespace {
 
-class SnapshotTest : public GameTest {
+// An O under an H in column 1: an H dropped into column 2 makes water.
+const std::vector<std::string> water_ahead{".", ".", ".", ".", ".", ".", "H", "O"};
+
+class SnapshotTest : public PlayTest {
  protected:
-  // An O under an H in column 1: an H dropped into column 2 makes water.
-  void water_ahead() {
-    game.start();
-    put_board({".", ".", ".", ".", ".", ".", "H", "O"});
-  }
-  // Puts a copy back as a tool does, through a step so the window follows.
-  void put_back(const Play& copy) {
-    game.step([&] { game.play = copy; });
+  void SetUp() override {
+    play.start();
+    put_board(water_ahead);
   }
 };
 
@@ -35,28 +34,39 @@ void expect_same(const Play& now, const Play& s) {
 }
 
 TEST_F(SnapshotTest, UndoesAMoveThatMadeAMolecule) {
-  water_ahead();
-  const Play before = game.play;
+  const Play before = play;
   drop("H", 2);  // water, then the next piece
   settle();
-  ASSERT_EQ(game.play.molecule_counts[kind::水], 1);
-  put_back(before);
-  expect_same(game.play, before);
-  EXPECT_EQ(game.Label1[cell_index(1, 1)].text, "O");  // drawn again
+  ASSERT_EQ(play.molecule_counts[kind::水], 1);
+  play = before;
+  expect_same(play, before);
 }
 
 TEST_F(SnapshotTest, PutsBackAResolutionInTheMiddleOfItsAnimation) {
-  water_ahead();
   drop("H", 2);
-  game.Timer2.tick();  // the pass books the water and starts the animation
-  ASSERT_TRUE(game.Timer3.running());
-  const Play mid = game.play;
+  play.resolution_pass();  // the pass books the water and starts the animation
+  ASSERT_TRUE(play.clocks.frame);
+  const Play mid = play;
   settle();
-  put_back(mid);
-  expect_same(game.play, mid);
+  play = mid;
+  expect_same(play, mid);
   settle();  // and the resolution runs on to its end from there
-  EXPECT_EQ(game.play.board.記号取得(1, 1), "");
-  EXPECT_TRUE(game.落下タイマー.running());
+  EXPECT_EQ(play.board.記号取得(1, 1), "");
+  EXPECT_TRUE(play.clocks.fall);
+}
+
+// A copy put back through a step, as a tool does, is drawn again.
+using SnapshotWindow = GameTest;
+
+TEST_F(SnapshotWindow, ACopyPutBackIsDrawnAgain) {
+  game.start();
+  put_board(water_ahead);
+  const Play before = game.play;
+  drop("H", 2);
+  settle();
+  ASSERT_EQ(game.play.molecule_counts[kind::水], 1);
+  game.step([&] { game.play = before; });
+  EXPECT_EQ(game.Label1[cell_index(1, 1)].text, "O");
 }
 
 }  // namespace
