@@ -16,8 +16,7 @@ namespace {
 const std::filesystem::path shipped = std::filesystem::path(PIRUKAN_SOURCE_DIR) / data_folder_name;
 
 Result solve(const std::filesystem::path& stage, const Limits& limits) {
-  FieldReader in = FieldReader::open(stage);
-  const StageRecord record = read_stage(in, most_falling_for_game);
+  const StageRecord record = read_stage_file(stage, most_falling_for_game);
   StagePlay play({shipped, std::nullopt, stage});
   return Solver(play, record.falling_count(), limits).solve();
 }

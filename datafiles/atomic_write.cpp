@@ -53,11 +53,13 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void write_data_file(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+void write_data_file(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                     std::size_t size_limit) {
   std::string utf8;
   for (const std::string& l : lines) utf8 += l + "\r\n";
   std::optional<std::string> bytes = cp932::from_utf8(utf8);
   if (!bytes) throw DataFileError(save_failure_text(file, "Shift_JIS にない文字があります"));
+  if (bytes->size() > size_limit) throw DataFileError(save_failure_text(file, too_big_text(size_limit)));
   write_file_whole(file, *bytes);
 }
 

@@ -154,8 +154,7 @@ Report solve_stage(const std::string& arg, const Options& o) {
   if (r.number && (*r.number < first_stage || *r.number > last_stage))
     throw DataFileError("no stage " + arg + ": the stages are 1.." + std::to_string(last_stage));
   const fs::path file = r.number ? stage_file_path(o.data_dir, *r.number) : fs::path(arg);
-  FieldReader in = FieldReader::open(file);
-  const StageRecord record = read_stage(in, most_falling_for_game);  // says what is wrong with a bad file
+  const StageRecord record = read_stage_file(file, most_falling_for_game);  // says what is wrong with a bad file
   StagePlay play({o.data_dir, o.settings_file, file});
   Solver solver(play, record.falling_count(), o.limits);
   r.result = solver.solve();
