@@ -43,10 +43,15 @@ std::optional<double> positive(const std::string& text) {
 
 std::optional<Options> read_options(int argc, char** argv) {
   Options o;
+  bool options_end = false;  // after "--" every argument is a stage
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--data" && has_value) {
+    if (options_end || !a.starts_with("--")) {
+      o.stages.push_back(a);
+    } else if (a == "--") {
+      options_end = true;
+    } else if (a == "--data" && has_value) {
       o.data_dir = argv[++i];
     } else if (a == "--settings" && has_value) {
       o.settings_file = argv[++i];
@@ -62,8 +67,6 @@ std::optional<Options> read_options(int argc, char** argv) {
       o.json = true;
     } else if (a == "--first-moves") {
       o.first_moves = true;
-    } else if (!a.starts_with("--")) {
-      o.stages.push_back(a);
     } else {
       return std::nullopt;
     }
