@@ -63,9 +63,7 @@ fs::path temporary_place() {
 }
 
 std::optional<fs::path> find_solver(const Installation& installation) {
-  const auto found = installation.find(solver_name);
-  if (found && ::access(found->c_str(), X_OK) == 0) return found;
-  return std::nullopt;
+  return installation.program(solver_name);
 }
 
 StageVerdict verdict_of(const ProgramRun& run) {

@@ -12,7 +12,7 @@
 namespace pirukan {
 
 // The solver program beside the running program (the installed programs
-// share one folder); nullopt when there is none.
+// share one folder); nullopt when there is none, or none safe to run.
 std::optional<std::filesystem::path> find_solver(const Installation& installation);
 
 // How long one search may take before it is undecided.

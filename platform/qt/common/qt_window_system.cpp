@@ -49,7 +49,7 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
 
 QtWindowSystem::QtWindowSystem(Installation installation)
     : installation_(std::move(installation)),
-      sounds_(module_backend(QString::fromStdString(installation_.sound_module().string()))) {}
+      sounds_(module_backend(QString::fromStdString(installation_.sound_module().value_or("").string()))) {}
 QtWindowSystem::~QtWindowSystem() = default;
 
 QString QtWindowSystem::installed(const std::string& game_path) const {
