@@ -1,5 +1,6 @@
 #include "platform/own_data_folder.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include "datafiles/atom_table_file.h"
 #include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
+#include "datafiles/file_errors.h"
 #include "datafiles/stage_file.h"
 
 namespace pirukan {
@@ -75,10 +77,12 @@ std::vector<std::string> refresh_own_data_folder(const fs::path& installed, cons
   std::error_code ec;
   fs::create_directories(own, ec);
   if (ec || !fs::is_directory(own))
-    throw DataFileError("データフォルダーを作れません（" + own.string() + "）。");
+    throw DataFileError("データフォルダーを作れません：" +
+                        system_reason(ec ? ec.value() : ENOTDIR, Access::saving) + "。\n" + own.string());
   fs::directory_iterator files(installed, ec);
   if (ec)
-    throw DataFileError("インストールされたデータフォルダーを開けません（" + installed.string() + "）。");
+    throw DataFileError("インストールされたデータフォルダーを開けません：" + system_reason(ec.value(), Access::reading) +
+                        "。\n" + installed.string());
 
   const Record before = read_record(record);
   Record after;

@@ -1,5 +1,6 @@
 #include "platform/qt/common/single_instance.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
