@@ -2,50 +2,48 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QWidget>
 
 namespace pirukan::qt {
 namespace {
-// The longest head of `line` that fits, ending at a line-break opportunity
-// when there is one, else at a character boundary; at least one character.
-qsizetype fitting_head(const QString& line, const QFontMetrics& metrics, int width) {
-  QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, line);
-  qsizetype fits = 0;
+constexpr QChar zero_width_space(0x200B);
+
+// The run with a zero-width space wherever the next character would make
+// the piece since the last one wider than `width`.
+QString broken_run(const QString& run, const QFontMetrics& metrics, int width) {
+  QString out;
+  qsizetype piece_start = 0, last = 0;
+  QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, run);
   for (qsizetype at = chars.toNextBoundary(); at > 0; at = chars.toNextBoundary()) {
-    if (metrics.horizontalAdvance(line.left(at)) > width) break;
-    fits = at;
+    if (at - piece_start > 1 && last > piece_start &&
+        metrics.horizontalAdvance(run.mid(piece_start, at - piece_start)) > width) {
+      out += run.mid(piece_start, last - piece_start) + zero_width_space;
+      piece_start = last;
+    }
+    last = at;
   }
-  if (fits == 0) {
-    chars.toStart();
-    return std::max<qsizetype>(chars.toNextBoundary(), 1);
-  }
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
-  breaks.setPosition(fits);
-  if (breaks.isAtBoundary()) return fits;
-  const qsizetype before = breaks.toPreviousBoundary();
-  return before > 0 ? before : fits;
+  return out + run.mid(piece_start);
 }
 }  // namespace
 
-QString wrapped_to_width(const QString& text, const QFontMetrics& metrics, int width) {
-  QStringList out;
-  for (QString line : text.split(u'\n')) {
-    while (metrics.horizontalAdvance(line) > width) {
-      const qsizetype head = fitting_head(line, metrics, width);
-      out << line.left(head).trimmed();
-      line = line.mid(head);
-    }
-    out << line;
+QString breakable(const QString& text, const QFontMetrics& metrics, int width) {
+  QString out;
+  qsizetype start = 0;
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary()) {
+    const QString run = text.mid(start, at - start);
+    out += metrics.horizontalAdvance(run) > width ? broken_run(run, metrics, width) : run;
+    start = at;
   }
-  return out.join(u'\n');
+  return out + text.mid(start);
 }
 
 int box_text_width(const QWidget* near) {
   const QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
-  // Room for the icon, the margins and the frame beside the text.
-  return screen ? screen->availableGeometry().width() * 2 / 3 : 640;
+  // A third of the screen leaves room for the icon, the margins and the
+  // frame whatever width the box chooses.
+  return screen ? screen->availableGeometry().width() / 3 : 320;
 }
 
 }  // namespace pirukan::qt

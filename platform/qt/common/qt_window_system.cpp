@@ -33,7 +33,7 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
   QMessageBox mb(QApplication::activeWindow());
   mb.setWindowTitle(QString::fromStdString(box.title.empty() ? program_title : box.title));
   mb.setTextFormat(Qt::PlainText);
-  mb.setText(wrapped_to_width(QString::fromStdString(box.text), mb.fontMetrics(), box_text_width(mb.parentWidget())));
+  mb.setText(breakable(QString::fromStdString(box.text), mb.fontMetrics(), box_text_width(mb.parentWidget())));
   mb.setIcon(to_qicon(box.icon));
   if (box.buttons == Buttons::yes_no) {
     mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

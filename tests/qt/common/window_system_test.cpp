@@ -165,9 +165,8 @@ class WindowSystemTest : public QObject {
       });
       ws.ask({"ステージ1", "ステージ1\n" + hint.toStdString() + "\n落ちる物：H", Icon::none});
       QVERIFY2(width <= QGuiApplication::primaryScreen()->availableGeometry().width(), qPrintable(QString::number(width)));
-      QString joined = shown;
-      joined.remove(u'\n');
-      QCOMPARE(joined, "ステージ1" + hint + "落ちる物：H");
+      shown.remove(QChar(0x200B));  // where a line may break
+      QCOMPARE(shown, "ステージ1\n" + hint + "\n落ちる物：H");
     }
   }
 
