@@ -146,7 +146,7 @@ def problems(state):
     return found
 
 
-def saved(before, state):
+def saved(state):
     """The stage saved by the last step, if any: the number of its file."""
     for box in state["boxes"]:
         if box["title"] == "保存" and box["text"].startswith("ステージ") and box["answer"] == "yes":
@@ -176,10 +176,10 @@ def play(sim, data, seed, steps, figures):
             if not text:
                 failure = f"the driver stopped at step {step} ({chosen[-1]})"
                 break
-            before, state = state, json.loads(text)
+            state = json.loads(text)
             figures["states"] += 1
             wrong = problems(state)
-            stage = saved(before, state)
+            stage = saved(state)
             if stage and (folder / f"{stage}.dat").exists():
                 figures["saves"] += 1
                 on_disk = file_stage(folder / f"{stage}.dat")
