@@ -144,11 +144,15 @@ TEST_F(OwnDataFolder, FailuresNameTheFolder) {
     }
     return "no error";
   };
-  EXPECT_NE(message_of(tmp.path() / "nowhere", own).find((tmp.path() / "nowhere").string()),
-            std::string::npos);
+  // Each says why, and names the folder by its whole path.
+  const std::string nowhere = message_of(tmp.path() / "nowhere", own);
+  EXPECT_NE(nowhere.find("ファイルがありません"), std::string::npos) << nowhere;
+  EXPECT_NE(nowhere.find((tmp.path() / "nowhere").string()), std::string::npos) << nowhere;
   put(tmp.path() / "a-file", "");
   const fs::path blocked = tmp.path() / "a-file" / "データ";
-  EXPECT_NE(message_of(installed, blocked).find(blocked.string()), std::string::npos);
+  const std::string cannot_make = message_of(installed, blocked);
+  EXPECT_NE(cannot_make.find("途中のフォルダーがありません"), std::string::npos) << cannot_make;
+  EXPECT_NE(cannot_make.find(blocked.string()), std::string::npos) << cannot_make;
 }
 
 }  // namespace
