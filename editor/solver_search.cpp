@@ -91,12 +91,13 @@ StageSearch solver_search(fs::path solver, fs::path data_dir, std::chrono::milli
     try {
       const PrivateFolder folder;
       write_stage(folder.path(), first_stage, stage);
-      // The stage after "--": no path can read as an option.
+      // The stage after "--": no path can read as an option. The solver's
+      // own temporary files go into the same folder, which goes with them.
       return verdict_of(run_program(solver,
                                     {"--data", data_dir.string(), "--settings", (data_dir / settings_file_name).string(),
                                      "--json", "--limit", std::to_string(solver_seconds), "--",
                                      stage_file_path(folder.path(), first_stage).string()},
-                                    cancelled, deadline));
+                                    cancelled, deadline, {"TMPDIR=" + folder.path().string()}));
     } catch (const std::exception& e) {  // the copy or the process could not be made
       return undecided(e.what());
     }

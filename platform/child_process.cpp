@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -30,7 +31,8 @@ std::array<UniqueFd, 2> make_pipe() {
 
 // In the child between fork and exec: only calls that are safe there. A
 // failure is reported through `report` as the errno value.
-[[noreturn]] void become(const char* program, char** argv, pid_t parent, int out, int err, int report) {
+[[noreturn]] void become(const char* program, char** argv, char** envp, pid_t parent, int out, int err,
+                         int report) {
   // Its own group, so that a kill reaches whatever it starts; and killed
   // when the thread that started it ends, so that a parent killed outright
   // leaves no search running behind it. A parent gone before this line is
@@ -43,7 +45,7 @@ std::array<UniqueFd, 2> make_pipe() {
     (void)!::write(report, &e, sizeof e);
     ::_exit(127);
   }
-  ::execve(program, argv, environ);
+  ::execve(program, argv, envp);
   const int e = errno;
   (void)!::write(report, &e, sizeof e);
   ::_exit(127);
@@ -57,6 +59,7 @@ bool has_ended(pid_t pid) {
 }
 
 void kill_group(pid_t pid) { ::kill(-pid, SIGKILL); }
+
 
 // The program's standard output and standard error, read as they come.
 class Output {
@@ -87,25 +90,47 @@ class Output {
   std::array<pollfd, 2> fds_;
   std::array<std::string*, 2> into_;
 };
+
+// This program's environment with `changes` ("NAME=value") put in.
+std::vector<std::string> environment_with(const std::vector<std::string>& changes) {
+  std::vector<std::string> env(changes);
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    if (std::none_of(changes.begin(), changes.end(), [&](const std::string& c) { return c.starts_with(name); }))
+      env.push_back(entry);
+  }
+  return env;
+}
+
+// The pointers execve takes, to strings that outlive them.
+std::vector<char*> pointers_to(std::vector<std::string>& words) {
+  std::vector<char*> p;
+  for (std::string& w : words) p.push_back(w.data());
+  p.push_back(nullptr);
+  return p;
+}
 }  // namespace
 
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
-                       const std::atomic<bool>& cancelled, std::chrono::milliseconds deadline) {
+                       const std::atomic<bool>& cancelled, std::chrono::milliseconds deadline,
+                       const std::vector<std::string>& environment) {
   const auto until = std::chrono::steady_clock::now() + deadline;
   auto out = make_pipe();
   auto err = make_pipe();
   auto report = make_pipe();
 
+  // Made before the fork: the child may not allocate.
   std::vector<std::string> words{program.string()};
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = pointers_to(words);
+  std::vector<std::string> env = environment_with(environment);
+  std::vector<char*> envp = pointers_to(env);
 
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) fail(errno, program.c_str());
-  if (pid == 0) become(program.c_str(), argv.data(), parent, out[1].get(), err[1].get(), report[1].get());
+  if (pid == 0) become(program.c_str(), argv.data(), envp.data(), parent, out[1].get(), err[1].get(), report[1].get());
   // Set from both sides: a kill that comes before the child's own call
   // still reaches the group.
   ::setpgid(pid, pid);

@@ -22,10 +22,12 @@ struct ProgramRun {
 // Returns when the program has ended, or soon after `cancelled` turns true
 // or `deadline` has passed, the program and everything it started then
 // killed; a program that has ended is not waited for beyond it even when
-// something it left behind still holds its output. Throws
+// something it left behind still holds its output. `environment` holds
+// "NAME=value" entries that replace or add to this program's own. Throws
 // std::system_error when it cannot start.
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                        const std::atomic<bool>& cancelled,
-                       std::chrono::milliseconds deadline = std::chrono::hours(24));
+                       std::chrono::milliseconds deadline = std::chrono::hours(24),
+                       const std::vector<std::string>& environment = {});
 
 }  // namespace pirukan

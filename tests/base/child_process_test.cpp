@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -47,6 +48,21 @@ TEST(ChildProcess, ArgumentsReachTheProgramUnchangedWithoutAShell) {
   const ProgramRun run = run_program("/bin/echo", {"a b", "$HOME", ";", "ステージ"}, never);
   EXPECT_EQ(run.out, "a b $HOME ; ステージ\n");
   EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST(ChildProcess, TheEnvironmentIsThisProgramsWithTheChangesGiven) {
+  const std::atomic<bool> never{false};
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string kept_tmpdir = tmpdir ? tmpdir : "";
+  ::setenv("PIRUKAN_TEST_KEPT", "kept", 1);
+  ::setenv("TMPDIR", "/old", 1);
+  const ProgramRun run =
+      run_program("/bin/sh", {"-c", "echo $PIRUKAN_TEST_KEPT $TMPDIR $PIRUKAN_TEST_NEW"}, never, std::chrono::hours(1),
+                  {"TMPDIR=/new", "PIRUKAN_TEST_NEW=added"});
+  EXPECT_EQ(run.out, "kept /new added\n");
+  ::unsetenv("PIRUKAN_TEST_KEPT");
+  if (tmpdir) ::setenv("TMPDIR", kept_tmpdir.c_str(), 1);
+  else ::unsetenv("TMPDIR");
 }
 
 TEST(ChildProcess, ACancelKillsTheProgramSoon) {
