@@ -19,8 +19,7 @@ const std::filesystem::path shipped = source / data_folder_name;
 const std::filesystem::path stages = source / "bench" / "stages";
 
 Result solve(const std::filesystem::path& stage) {
-  FieldReader in = FieldReader::open(stage);
-  const StageRecord record = read_stage(in, most_falling_for_game);
+  const StageRecord record = read_stage_file(stage, most_falling_for_game);
   StagePlay play(record, std::nullopt);
   return Solver(play, record.falling_count(), {}).solve();
 }

@@ -1,10 +1,14 @@
 #include "datafiles/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "datafiles/cp932.h"
@@ -14,6 +18,10 @@
 
 namespace pirukan {
 namespace {
+constexpr const char* temporary_suffix = ".tmp";
+constexpr std::size_t temporary_hex_digits = 8;
+// A save takes a moment; a temporary file older than this is no one's.
+constexpr std::chrono::minutes temporary_lifetime{1};
 
 // A new temporary file beside the target, created exclusively and never
 // through a link, so nothing planted at its name is followed or replaced.
@@ -22,13 +30,24 @@ int create_temporary(const std::filesystem::path& file, std::filesystem::path& t
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", unsigned(entropy()));
+    std::snprintf(suffix, sizeof suffix, ".%08x%s", unsigned(entropy()), temporary_suffix);
     temp = file;
     temp += suffix;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// The name create_temporary gives: "<file>.<8 hex digits>.tmp".
+bool is_temporary_name(const std::string& name) {
+  const std::size_t tail = 1 + temporary_hex_digits + std::strlen(temporary_suffix);
+  if (name.size() <= tail || !name.ends_with(temporary_suffix)) return false;
+  const std::size_t dot = name.size() - tail;
+  if (name[dot] != '.') return false;
+  for (std::size_t i = dot + 1; i < dot + 1 + temporary_hex_digits; ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+  return true;
 }
 
 // Writes all of bytes; false with errno set on failure.
@@ -53,20 +72,33 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void write_data_file(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+void write_data_file(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                     std::size_t size_limit) {
   std::string utf8;
   for (const std::string& l : lines) utf8 += l + "\r\n";
   std::optional<std::string> bytes = cp932::from_utf8(utf8);
   if (!bytes) throw DataFileError(save_failure_text(file, "Shift_JIS にない文字があります"));
+  if (bytes->size() > size_limit) throw DataFileError(save_failure_text(file, too_big_text(size_limit)));
   write_file_whole(file, *bytes);
 }
 
 void write_file_whole(const std::filesystem::path& file, std::string_view bytes) {
+  // The rename would replace a file the player has made read-only, as if
+  // it were not: that is refused, with the system's reason, as for a
+  // read-only folder. A file without any write permission counts as
+  // read-only even for the superuser, whom access() never refuses.
+  struct stat old {};
+  const bool replaces = ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replaces && ::access(file.c_str(), W_OK) != 0) throw DataFileError(save_failure_text(file, errno));
+  if (replaces && (old.st_mode & 0222) == 0) throw DataFileError(save_failure_text(file, EACCES));
+
   std::filesystem::path temp;
   UniqueFd fd(create_temporary(file, temp));
   if (!fd.valid()) throw DataFileError(save_failure_text(file, errno));
-  // Each step keeps its own errno: the reason of the first that failed.
-  const bool ok = write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
+  // Each step keeps its own errno: the reason of the first that failed. The
+  // new file keeps the permissions of the one it replaces.
+  const bool ok = (!replaces || ::fchmod(fd.get(), old.st_mode & 0777) == 0) && write_all(fd.get(), bytes) &&
+                  ::fsync(fd.get()) == 0 && fd.close() &&
                   std::rename(temp.c_str(), file.c_str()) == 0;
   if (!ok) {
     const int error = errno;
@@ -74,6 +106,17 @@ void write_file_whole(const std::filesystem::path& file, std::string_view bytes)
     throw DataFileError(save_failure_text(file, error));
   }
   sync_folder(file.parent_path());
+}
+
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  const fs::file_time_type before = fs::file_time_type::clock::now() - temporary_lifetime;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || !is_temporary_name(entry.path().filename().string()))
+      continue;
+    if (entry.last_write_time(ec) < before && !ec) fs::remove(entry.path(), ec);
+  }
 }
 
 }  // namespace pirukan

@@ -16,7 +16,7 @@
 
 namespace pirukan {
 
-FieldReader FieldReader::open(const std::filesystem::path& file) {
+FieldReader FieldReader::open(const std::filesystem::path& file, std::size_t size_limit) {
   // Non-blocking, so that a FIFO in the file's place cannot hold the open;
   // only a regular file is read, so neither a FIFO nor a device such as
   // /dev/zero behind a link is ever read from.
@@ -26,9 +26,8 @@ FieldReader FieldReader::open(const std::filesystem::path& file) {
   if (::fstat(fd.get(), &st) != 0) throw DataFileError(open_failure_text(file, errno));
   if (S_ISDIR(st.st_mode)) throw DataFileError(open_failure_text(file, "ファイルではなくフォルダーです"));
   if (!S_ISREG(st.st_mode)) throw DataFileError(open_failure_text(file, "普通のファイルではありません"));
-  const std::string too_big =
-      "大きすぎます（" + std::to_string(data_file_size_limit / 1024) + " KB まで）";
-  if (std::uintmax_t(st.st_size) > data_file_size_limit)
+  const std::string too_big = too_big_text(size_limit);
+  if (std::uintmax_t(st.st_size) > size_limit)
     throw DataFileError(open_failure_text(file, too_big));
   // The size may change while the file is read: the limit holds regardless.
   std::string bytes;
@@ -41,7 +40,7 @@ FieldReader FieldReader::open(const std::filesystem::path& file) {
       throw DataFileError(open_failure_text(file, errno));
     }
     bytes.append(chunk, std::size_t(n));
-    if (bytes.size() > data_file_size_limit) throw DataFileError(open_failure_text(file, too_big));
+    if (bytes.size() > size_limit) throw DataFileError(open_failure_text(file, too_big));
   }
   return from_bytes(file.filename().string(), bytes);
 }

@@ -23,8 +23,8 @@ class DataFileError : public std::runtime_error {
 class FieldReader {
  public:
   // Reads the whole file and decodes it; throws DataFileError. Only a
-  // regular file of at most data_file_size_limit bytes is read.
-  static FieldReader open(const std::filesystem::path& file);
+  // regular file of at most size_limit bytes is read.
+  static FieldReader open(const std::filesystem::path& file, std::size_t size_limit = data_file_size_limit);
   // The bytes of a file named name (CP932); throws DataFileError.
   static FieldReader from_bytes(std::string name, std::string_view bytes);
   // For text already in memory (UTF-8); name is used in messages.

@@ -29,6 +29,10 @@ std::string system_reason(int error, Access access) {
   }
 }
 
+std::string too_big_text(std::size_t size_limit) {
+  return "大きすぎます（" + std::to_string(size_limit / 1024) + " KB まで）";
+}
+
 std::string open_failure_text(const std::filesystem::path& file, const std::string& why) {
   return file.filename().string() + " を開けません：" + why + "。\n" + file.string();
 }

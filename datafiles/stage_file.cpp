@@ -4,6 +4,7 @@
 
 #include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
+#include "datafiles/storable_text.h"
 
 namespace pirukan {
 namespace {
@@ -15,6 +16,30 @@ int ranged(FieldReader& in, const std::string& what, int lo, int hi) {
     in.fail("「" + what + "」は " + std::to_string(lo) + " から " + std::to_string(hi) +
             " まででなければなりません（" + std::to_string(v) + "）。");
   return int(v);
+}
+
+int characters(std::string_view text) {
+  int n = 0;
+  for (std::size_t i = 0; i < text.size(); i += utf8_sequence_length(text[i])) ++n;
+  return n;
+}
+
+bool symbol_fits(const std::string& symbol) { return characters(symbol) <= longest_piece_symbol; }
+
+std::string too_long(const std::string& what, int most) {
+  return "「" + what + "」が長すぎます（" + std::to_string(most) + " 文字まで）。";
+}
+
+std::string bounded_text(FieldReader& in, const std::string& what) {
+  std::string t = in.text(what);
+  if (!stage_text_fits(t)) in.fail(too_long(what, longest_stage_text));
+  return t;
+}
+
+std::string symbol(FieldReader& in, const std::string& what) {
+  std::string t = in.text(what);
+  if (!symbol_fits(t)) in.fail(too_long(what, longest_piece_symbol));
+  return t;
 }
 
 std::string cell_name(int x, int y) {
@@ -33,6 +58,10 @@ std::string quoted(const std::string& text, int stage) {
 }
 
 std::vector<std::string> lines_of(const StageRecord& r, int stage) {
+  if (!stage_text_fits(r.stage_comment)) refuse(stage, too_long("ヒント", longest_stage_text));
+  if (!stage_text_fits(r.stage_drop_text)) refuse(stage, too_long("落ちる物の表示", longest_stage_text));
+  const auto symbols_fit = [](const auto& pieces) { return std::all_of(pieces.begin(), pieces.end(), symbol_fits); };
+  if (!symbols_fit(r.board) || !symbols_fit(r.falling_list)) refuse(stage, too_long("記号", longest_piece_symbol));
   for (int h : r.next_free_row)
     if (h < 1 || h > rows + 1) refuse(stage, "列の高さは 1 から 9 までです（" + std::to_string(h) + "）。");
   for (int v : {int(r.goal_type), r.goal_target})
@@ -73,14 +102,14 @@ std::string drop_text_for(const std::vector<std::string>& falling_list) {
 
 StageRecord read_stage(FieldReader& in, int most_falling) {
   StageRecord r;
-  r.stage_comment = in.text("ヒント");
-  r.stage_drop_text = in.text("落ちる物の表示");
+  r.stage_comment = bounded_text(in, "ヒント");
+  r.stage_drop_text = bounded_text(in, "落ちる物の表示");
   for (int x = 1; x <= columns; ++x)
     r.next_free_row[x - 1] = ranged(in, std::to_string(x) + " 列目の高さ", 1, rows + 1);
   // The rows are read for the tallest column; a cell above its own column's
   // height is kept as read (the heights decide play).
   for (int y = r.tallest(); y >= 1; --y)
-    for (int x = 1; x <= columns; ++x) r.board[cell_index(x, y)] = in.text(cell_name(x, y));
+    for (int x = 1; x <= columns; ++x) r.board[cell_index(x, y)] = symbol(in, cell_name(x, y));
   r.goal_type = GoalType(ranged(in, "ノルマの種類", 0, byte_max));
   const int count = ranged(in, "落ちる物の数", 0, byte_max);
   r.goal_target = ranged(in, "ノルマの目標", 0, byte_max);
@@ -88,24 +117,29 @@ StageRecord read_stage(FieldReader& in, int most_falling) {
     in.fail("落ちる物は " + std::to_string(most_falling) + " 個までです（" + std::to_string(count) +
             " 個）。");
   for (int i = 1; i <= count; ++i)
-    r.falling_list.push_back(in.text(std::to_string(i) + " 番目に落ちる物"));
+    r.falling_list.push_back(symbol(in, std::to_string(i) + " 番目に落ちる物"));
   return r;  // anything after the list is ignored
 }
 
+bool stage_text_fits(std::string_view text) { return characters(text) <= longest_stage_text; }
+
+StageRecord read_stage_file(const std::filesystem::path& file, int most_falling) {
+  FieldReader in = FieldReader::open(file, stage_file_size_limit);
+  return read_stage(in, most_falling);
+}
+
 StageRecord read_stage_for_game(const std::filesystem::path& data_dir, int stage) {
-  FieldReader in = FieldReader::open(stage_file_path(data_dir, stage));
-  return read_stage(in, most_falling_for_game);
+  return read_stage_file(stage_file_path(data_dir, stage), most_falling_for_game);
 }
 
 StageRecord read_stage_for_editor(const std::filesystem::path& data_dir, int stage) {
-  FieldReader in = FieldReader::open(stage_file_path(data_dir, stage));
-  return read_stage(in, most_falling_for_editor);
+  return read_stage_file(stage_file_path(data_dir, stage), most_falling_for_editor);
 }
 
 std::vector<std::string> stage_lines(const StageRecord& r) { return lines_of(r, 0); }
 
 void write_stage(const std::filesystem::path& data_dir, int stage, const StageRecord& r) {
-  write_data_file(stage_file_path(data_dir, stage), lines_of(r, stage));
+  write_data_file(stage_file_path(data_dir, stage), lines_of(r, stage), stage_file_size_limit);
 }
 
 }  // namespace pirukan

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board.h"
@@ -19,6 +20,18 @@ inline constexpr int first_stage = 1, last_stage = 39;
 inline constexpr int most_falling_for_game = 24;
 // The editor's falling list has 20 places.
 inline constexpr int most_falling_for_editor = 20;
+
+// The limits of a stage file, the same for every reader and the writer, so
+// that whatever is saved reads back. A piece is one of nine symbols of at
+// most two characters; a longer one is kept as read but bounded, so a
+// planted file cannot make a stage of megabytes. A hint is a few lines of a
+// message box. Within these a file stays far below its byte limit.
+inline constexpr int longest_piece_symbol = 8;  // characters
+inline constexpr int longest_stage_text = 500;  // characters of the hint and of the drop text
+inline constexpr std::size_t stage_file_size_limit = 64 * 1024;
+
+// Whether a hint (or drop text) is within longest_stage_text characters.
+bool stage_text_fits(std::string_view text);
 
 struct StageRecord {
   std::string stage_comment;
@@ -46,8 +59,10 @@ std::string drop_text_for(const std::vector<std::string>& falling_list);
 // Reads a record whole; most_falling is the reader's limit on the list.
 // Throws DataFileError naming the file, the line and the field: a missing
 // field, a height outside 1..9, a number outside 0..255, a list longer than
-// most_falling.
+// most_falling, a text past the limits above.
 StageRecord read_stage(FieldReader& in, int most_falling);
+// A stage file by its path, at most stage_file_size_limit bytes.
+StageRecord read_stage_file(const std::filesystem::path& file, int most_falling);
 // The game's and the editor's readers of stage n.
 StageRecord read_stage_for_game(const std::filesystem::path& data_dir, int stage);
 StageRecord read_stage_for_editor(const std::filesystem::path& data_dir, int stage);
@@ -55,7 +70,7 @@ StageRecord read_stage_for_editor(const std::filesystem::path& data_dir, int sta
 // The file's lines (without line ends). Throws DataFileError for a record
 // no reader would take back: a text with a double quote (the format has no
 // escape), a height outside 1..9, a number outside 0..255, a list longer
-// than the game's limit.
+// than the game's limit, a text past the limits above.
 std::vector<std::string> stage_lines(const StageRecord& r);
 // Writes stage n whole through write_data_file; throws DataFileError.
 void write_stage(const std::filesystem::path& data_dir, int stage, const StageRecord& r);

@@ -4,10 +4,24 @@
 
 namespace pirukan {
 
+namespace {
+bool control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+}  // namespace
+
 bool storable_text(std::string_view text) {
   for (char c : text)
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    if (c == '"' || control(c)) return false;
   return cp932::from_utf8(text).has_value();
+}
+
+bool replace_control_characters(std::string& text) {
+  bool replaced = false;
+  for (char& c : text)
+    if (control(c)) {
+      c = ' ';
+      replaced = true;
+    }
+  return replaced;
 }
 
 std::size_t utf8_sequence_length(unsigned char b) {

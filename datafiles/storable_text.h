@@ -4,11 +4,17 @@
 // double quote or a line break would end the field early, and every
 // character must exist in code page 932.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace pirukan {
 
 bool storable_text(std::string_view text);
+
+// Replaces each control character (a tab, a line break...) of a text read
+// from a file by a space, so that the text can be typed on; says whether
+// there was one.
+bool replace_control_characters(std::string& text);
 
 // The length of the UTF-8 sequence that starts with byte b (1 for a stray
 // continuation byte, which storable_text then refuses).

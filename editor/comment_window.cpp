@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "datafiles/stage_file.h"
 #include "datafiles/storable_text.h"
 
 namespace pirukan {
 
+bool 編集コメント::acceptable(std::string_view text) { return storable_text(text) && stage_text_fits(text); }
+
 bool 編集コメント::set_text(std::string_view text) {
-  if (!storable_text(text)) return false;
+  if (!acceptable(text)) return false;
   Text1.text = text;
   if (on_change) on_change(Text1.text);
   return true;

@@ -22,9 +22,12 @@ class 編集コメント {
   std::function<void(const std::string&)> on_change;
   std::function<void()> on_close;
 
+  // Whether the box takes a text: one the stage file can store, within
+  // the stage's length of a hint.
+  static bool acceptable(std::string_view text);
   // The whole text, as the box on screen reports it after an edit; a text
-  // the stage file cannot store is refused whole and false returned, so the
-  // view puts the previous text back.
+  // the box does not take is refused whole and false returned, so the view
+  // puts the previous text back.
   bool set_text(std::string_view text);
   // Types the text key by key; each refused key is dropped.
   void type(std::string_view keys);

@@ -31,6 +31,9 @@ inline constexpr const char* new_stage_comment = "最短○手、ヒント：（
 inline constexpr const char* incompatible_settings =
     "セーブデータに互換性がありません。Pirukanを一度起動してください。";
 inline constexpr const char* course_not_completed = "ノルマモードを全てクリアしてから起動して下さい。";
+inline constexpr const char* save_cancelled = "確認を取り消したので、保存しませんでした。";
+inline constexpr const char* control_characters_replaced =
+    "ヒントにあったタブや改行などの制御文字を空白にしました。";
 
 // The editor draws with the game's schemes 0 to 4; any other scheme
 // number leaves every atom black.

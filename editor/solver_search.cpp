@@ -1,9 +1,11 @@
 #include "editor/solver_search.h"
 
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <system_error>
 
 #include "datafiles/settings_file.h"
@@ -18,7 +20,7 @@ constexpr const char* solver_name = "pirukan-solve";
 class PrivateFolder {
  public:
   PrivateFolder() {
-    std::string pattern = (fs::temp_directory_path() / "pirukan-editor-XXXXXX").string();
+    std::string pattern = (temporary_place() / "pirukan-editor-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
     path_ = pattern;
   }
@@ -53,10 +55,15 @@ StageVerdict undecided(std::string reason) { return {StageVerdict::Kind::undecid
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 }  // namespace
 
+fs::path temporary_place() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  if (runtime && fs::path(runtime).is_absolute() && fs::is_directory(runtime, ec)) return runtime;
+  return fs::absolute(fs::temp_directory_path());
+}
+
 std::optional<fs::path> find_solver(const Installation& installation) {
-  const auto found = installation.find(solver_name);
-  if (found && ::access(found->c_str(), X_OK) == 0) return found;
-  return std::nullopt;
+  return installation.program(solver_name);
 }
 
 StageVerdict verdict_of(const ProgramRun& run) {
@@ -71,22 +78,26 @@ StageVerdict verdict_of(const ProgramRun& run) {
   if (result == "no solution") return {StageVerdict::Kind::not_clearable, 0, ""};
   if (result == "time limit") return undecided(std::to_string(solver_seconds) + "秒では調べきれませんでした。");
   if (result == "memory limit") return undecided("調べる局面が多すぎて調べきれませんでした。");
+  if (run.timed_out) return undecided(std::string(solver_name) + "が時間内に答えませんでした。");
   const std::string said = first_line(run.err.empty() ? run.out : run.err);
-  return undecided(std::string(solver_name) + "が答えませんでした（終了コード" + std::to_string(run.exit_status) +
-                   "）。" + (said.empty() ? "" : "\n" + said));
+  const std::string end = run.signal ? "シグナル" + std::to_string(run.signal) + "（" + ::strsignal(run.signal) + "）"
+                                     : "終了コード" + std::to_string(run.exit_status);
+  return undecided(std::string(solver_name) + "が答えませんでした（" + end + "）。" + (said.empty() ? "" : "\n" + said));
 }
 
-StageSearch solver_search(fs::path solver, fs::path data_dir) {
-  return [solver = std::move(solver), data_dir = std::move(data_dir)](
+StageSearch solver_search(fs::path solver, fs::path data_dir, std::chrono::milliseconds deadline) {
+  return [solver = std::move(solver), data_dir = std::move(data_dir), deadline](
              const StageRecord& stage, const std::atomic<bool>& cancelled) -> StageVerdict {
     try {
       const PrivateFolder folder;
       write_stage(folder.path(), first_stage, stage);
+      // The stage after "--": no path can read as an option. The solver's
+      // own temporary files go into the same folder, which goes with them.
       return verdict_of(run_program(solver,
                                     {"--data", data_dir.string(), "--settings", (data_dir / settings_file_name).string(),
-                                     "--json", "--limit", std::to_string(solver_seconds),
+                                     "--json", "--limit", std::to_string(solver_seconds), "--",
                                      stage_file_path(folder.path(), first_stage).string()},
-                                    cancelled));
+                                    cancelled, deadline, {"TMPDIR=" + folder.path().string()}));
     } catch (const std::exception& e) {  // the copy or the process could not be made
       return undecided(e.what());
     }

@@ -1,5 +1,6 @@
 // The stage as a whole: reading and saving it, its goal and its hint.
 #include "datafiles/field_reader.h"
+#include "datafiles/storable_text.h"
 #include "editor/editor_window.h"
 
 namespace pirukan {
@@ -39,12 +40,19 @@ void ステージエディタ::データ読み込み(int n) {
   if (ask({"読み込み", "ステージ" + std::to_string(n) + "を読み込みます。よろしいですか？", Icon::question,
            Buttons::yes_no, Answer::yes}) != Answer::yes)
     return;
+  StageRecord r;
   try {
-    show_stage(read_stage_for_editor(data_dir_, n));
+    r = read_stage_for_editor(data_dir_, n);
   } catch (const DataFileError& e) {
     // The stage in the window stays as it was.
     ask({"読み込み", e.what(), Icon::exclamation});
+    return;
   }
+  // The comment box takes no control character, and a hint that held one
+  // could never be typed on.
+  const bool replaced = replace_control_characters(r.stage_comment);
+  show_stage(r);
+  if (replaced) ask({"読み込み", control_characters_replaced, Icon::information});
 }
 
 void ステージエディタ::データ書き込み(int n) {
@@ -52,10 +60,17 @@ void ステージエディタ::データ書き込み(int n) {
            Buttons::yes_no, Answer::yes}) != Answer::yes)
     return;
   const StageRecord r = stage();
-  if (check_ && check_->check(r).kind == StageVerdict::Kind::not_clearable &&
-      ask({"保存", "このステージはクリアできません。保存しますか？", Icon::question, Buttons::yes_no,
-           Answer::yes}) != Answer::yes)
-    return;
+  if (check_) {
+    const StageVerdict v = check_->check(r);
+    if (v.kind == StageVerdict::Kind::cancelled) {
+      ask({"保存", save_cancelled, Icon::information});
+      return;
+    }
+    if (v.kind == StageVerdict::Kind::not_clearable &&
+        ask({"保存", "このステージはクリアできません。保存しますか？", Icon::question, Buttons::yes_no,
+             Answer::yes}) != Answer::yes)
+      return;
+  }
   try {
     write_stage(data_dir_, n, r);
   } catch (const DataFileError& e) {

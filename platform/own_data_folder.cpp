@@ -1,15 +1,18 @@
 #include "platform/own_data_folder.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "datafiles/atom_table_file.h"
 #include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
+#include "datafiles/file_errors.h"
 #include "datafiles/stage_file.h"
 
 namespace pirukan {
@@ -69,17 +72,21 @@ void write_record(const fs::path& file, const Record& r) {
 }
 }  // namespace
 
-void refresh_own_data_folder(const fs::path& installed, const fs::path& own, const fs::path& record) {
+std::vector<std::string> refresh_own_data_folder(const fs::path& installed, const fs::path& own,
+                                                 const fs::path& record) {
   std::error_code ec;
   fs::create_directories(own, ec);
   if (ec || !fs::is_directory(own))
-    throw DataFileError("データフォルダーを作れません（" + own.string() + "）。");
+    throw DataFileError("データフォルダーを作れません：" +
+                        system_reason(ec ? ec.value() : ENOTDIR, Access::saving) + "。\n" + own.string());
   fs::directory_iterator files(installed, ec);
   if (ec)
-    throw DataFileError("インストールされたデータフォルダーを開けません（" + installed.string() + "）。");
+    throw DataFileError("インストールされたデータフォルダーを開けません：" + system_reason(ec.value(), Access::reading) +
+                        "。\n" + installed.string());
 
   const Record before = read_record(record);
   Record after;
+  std::vector<std::string> not_placed;
   for (const fs::directory_entry& entry : files) {
     if (!entry.is_regular_file()) continue;
     const fs::path name = entry.path().filename();
@@ -91,10 +98,26 @@ void refresh_own_data_folder(const fs::path& installed, const fs::path& own, con
     const std::optional<std::string> mine = read_bytes(own / name);
     if (!mine && fs::exists(there)) continue;
     const bool untouched = mine && before.contains(name) && checksum(*mine) == before.at(name);
-    if (!mine || (follows_installed(name) && untouched && *mine != shipped))
-      write_file_whole(own / name, shipped);
+    if (!mine || (follows_installed(name) && untouched && *mine != shipped)) {
+      try {
+        write_file_whole(own / name, shipped);
+      } catch (const DataFileError& e) {
+        // The player's file stays as it is, and the record says so, so
+        // that a later start places the new one.
+        not_placed.push_back(e.what());
+        if (before.contains(name)) after[name] = before.at(name);
+        else after.erase(name);
+      }
+    }
   }
-  if (after != before) write_record(record, after);
+  if (after != before) {
+    try {
+      write_record(record, after);
+    } catch (const DataFileError& e) {
+      not_placed.push_back(e.what());
+    }
+  }
+  return not_placed;
 }
 
 void record_as_installed(const fs::path& own, const fs::path& record) {

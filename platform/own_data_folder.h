@@ -10,15 +10,20 @@
 // What the player never changed is known from a record of the files as they
 // were last installed into the copy (a checksum per file), kept beside it.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace pirukan {
 
 // Makes `own` (and its parents) when missing and brings it up to date from
 // `installed`; `record` is the file of checksums. Every file is written
-// whole through a temporary file. Throws DataFileError naming the file or
-// folder it could not read or write.
-void refresh_own_data_folder(const std::filesystem::path& installed, const std::filesystem::path& own,
-                             const std::filesystem::path& record);
+// whole through a temporary file. Throws DataFileError naming the folder it
+// could not make or read. A file that cannot be placed (a folder or file
+// the player made read-only) leaves the player's file as it is: the reasons
+// are returned, one a file, for the program to say.
+std::vector<std::string> refresh_own_data_folder(const std::filesystem::path& installed,
+                                                 const std::filesystem::path& own,
+                                                 const std::filesystem::path& record);
 
 // Takes the files of `own` as they are now for what was last installed into
 // it, for a copy made without a record (the build folder's, from before

@@ -3,6 +3,7 @@
 // Finds the least number of moves that meets each stage's goal and prints
 // one such solution as a pirukan-sim script.
 #include <charconv>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -26,6 +27,7 @@ constexpr int exit_unsolved = 1;  // a stage without a solution, or a limit reac
 constexpr int exit_refused = 2;   // bad arguments or a file that cannot be read
 
 struct Options {
+  std::string refusal;  // what is wrong with the arguments; empty when nothing
   fs::path data_dir;
   std::optional<fs::path> settings_file;
   bool json = false;
@@ -34,42 +36,64 @@ struct Options {
   std::vector<std::string> stages;
 };
 
-// A positive number: seconds, or mebibytes.
-std::optional<double> positive(const std::string& text) {
+// The bounds of --limit and --memory: beyond them a number would not fit
+// the search's counters (and means no limit anyway).
+constexpr double most_seconds = 1e7;         // about four months
+constexpr double most_mebibytes = 1 << 20;  // a tebibyte
+
+// A finite number above 0 and at most `most`: seconds, or mebibytes.
+std::optional<double> positive(const std::string& text, double most) {
   double v = 0;
   auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || err != std::errc() || end != text.data() + text.size() || v <= 0) return std::nullopt;
+  if (text.empty() || err != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0 ||
+      v > most)
+    return std::nullopt;
   return v;
 }
 
-std::optional<Options> read_options(int argc, char** argv) {
+std::string out_of_range(const std::string& option, const std::string& text, double most) {
+  std::ostringstream s;
+  s << std::setprecision(12) << "option '" << option << "' takes a number above 0 and at most " << most << ", not '" << text << "'";
+  return s.str();
+}
+
+Options refused(std::string why) {
   Options o;
+  o.refusal = std::move(why);
+  return o;
+}
+
+Options read_options(int argc, char** argv) {
+  Options o;
+  bool options_end = false;  // after "--" every argument is a stage
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--data" && has_value) {
+    if (options_end || !a.starts_with("--")) {
+      o.stages.push_back(a);
+    } else if (a == "--") {
+      options_end = true;
+    } else if (a == "--data" && has_value) {
       o.data_dir = argv[++i];
     } else if (a == "--settings" && has_value) {
       o.settings_file = argv[++i];
     } else if (a == "--limit" && has_value) {
-      const auto s = positive(argv[++i]);
-      if (!s) return std::nullopt;
+      const auto s = positive(argv[++i], most_seconds);
+      if (!s) return refused(out_of_range(a, argv[i], most_seconds));
       o.limits.seconds = *s;
     } else if (a == "--memory" && has_value) {
-      const auto mib = positive(argv[++i]);
-      if (!mib) return std::nullopt;
+      const auto mib = positive(argv[++i], most_mebibytes);
+      if (!mib) return refused(out_of_range(a, argv[i], most_mebibytes));
       o.limits.memory_bytes = std::size_t(*mib * (1 << 20));
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--first-moves") {
       o.first_moves = true;
-    } else if (!a.starts_with("--")) {
-      o.stages.push_back(a);
     } else {
-      return std::nullopt;
+      return refused("unrecognized option '" + a + "'" + (has_value ? "" : " or its value missing"));
     }
   }
-  if (o.stages.empty()) return std::nullopt;
+  if (o.stages.empty()) return refused("no stage given");
   if (o.data_dir.empty()) o.data_dir = data_folder(argv[0]);  // as the game finds it
   return o;
 }
@@ -150,14 +174,28 @@ void print_text(const StageReport& r, const Options& o) {
   for (const std::string& line : move_lines(res.solution)) std::cout << line << "\n";
 }
 
+// A message about the stage file that names it by its base name only gets
+// its whole path too, on a line of its own as an open failure has it.
+std::string with_path(const DataFileError& e, const fs::path& file) {
+  const std::string said = e.what();
+  if (said.find('\n') != std::string::npos || said.find(file.filename().string()) != 0) return said;
+  return said + "\n" + fs::absolute(file).string();
+}
+
 StageReport solve_stage(const std::string& arg, const Options& o) {
   StageReport r{arg, stage_number(arg), {}, std::nullopt};
   if (r.number && (*r.number < first_stage || *r.number > last_stage))
     throw DataFileError("no stage " + arg + ": the stages are 1.." + std::to_string(last_stage));
   const fs::path file = r.number ? stage_file_path(o.data_dir, *r.number) : fs::path(arg);
-  FieldReader in = FieldReader::open(file);
-  const StageRecord record = read_stage(in, most_falling_for_game);  // says what is wrong with a bad file
+  StageRecord record;
   std::optional<SettingsRecord> options;
+  try {
+    // The reader says what is wrong with a bad file (a folder, a FIFO or a
+    // device in its place).
+    record = read_stage_file(file, most_falling_for_game);
+  } catch (const DataFileError& e) {
+    throw DataFileError(with_path(e, file));
+  }
   if (o.settings_file) {
     FieldReader settings = FieldReader::open(*o.settings_file);
     options = parse_settings(settings);
@@ -171,9 +209,11 @@ StageReport solve_stage(const std::string& arg, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> o = read_options(argc, argv);
+  const Options read = read_options(argc, argv);
+  const std::optional<Options> o = read.refusal.empty() ? std::optional(read) : std::nullopt;
   if (!o) {
-    std::cerr << "usage: pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves] "
+    std::cerr << "pirukan-solve: " << read.refusal << "\n"
+              << "usage: pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves] "
                  "[--limit SECONDS] [--memory MIB] STAGE...\n"
                  "  STAGE is a stage number of the data folder or the path of a stage file\n";
     return exit_refused;

@@ -4,6 +4,7 @@
 // never overwrites what play or the developer changed there.
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "datafiles/field_reader.h"
 #include "platform/own_data_folder.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
   try {
     if (std::filesystem::is_directory(dest) && !std::filesystem::exists(record))
       pirukan::record_as_installed(dest, record);
-    pirukan::refresh_own_data_folder(source, dest, record);
+    // The build says what it could not place and goes on, as a start does.
+    for (const std::string& why : pirukan::refresh_own_data_folder(source, dest, record))
+      std::cerr << "place_data: " << why << "\n";
   } catch (const pirukan::DataFileError& e) {
     std::cerr << "place_data: " << e.what() << "\n";
     return 1;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "tests/base/temp_folder.h"
 
@@ -57,9 +61,53 @@ TEST_F(Folders, SoundsAndHelpBesideTheProgramElseInstalledNeverInTheCurrentDirec
 }
 
 TEST_F(Folders, TheSoundModuleBesideTheProgramElseInTheModuleFolder) {
-  EXPECT_NE(Installation(bin).sound_module().parent_path(), bin);
+  const fs::path modules = (bin / PIRUKAN_MODULES_FROM_PROGRAM).lexically_normal();
+  EXPECT_EQ(Installation(bin).sound_module(), std::nullopt);
+  put(modules / "pirukan_sound.so");
+  EXPECT_EQ(Installation(bin).sound_module(), modules / "pirukan_sound");
   put(bin / "pirukan_sound.so");
   EXPECT_EQ(Installation(bin).sound_module(), bin / "pirukan_sound");
+}
+
+// Code is loaded only from files and folders that no one but their owner,
+// the user or root, can change.
+TEST_F(Folders, CodeIsLoadedOnlyWhereNoOtherUserCanWrite) {
+  using P = fs::perms;
+  const fs::path modules = (bin / PIRUKAN_MODULES_FROM_PROGRAM).lexically_normal();
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    bool sound, solver;
+  };
+  const Case cases[] = {
+      {"the installed layout", [] {}, true, true},
+      {"a module anyone can write", [&] { fs::permissions(modules / "pirukan_sound.so", P::others_write, fs::perm_options::add); },
+       false, true},
+      {"a solver anyone can write", [&] { fs::permissions(bin / "pirukan-solve", P::others_write, fs::perm_options::add); },
+       true, false},
+      {"a copy in a folder anyone can write",
+       [&] { fs::permissions(tmp.path() / "prefix", P::others_all, fs::perm_options::add); }, false, false},
+      {"the same folder with its sticky bit",
+       [&] { fs::permissions(tmp.path() / "prefix", P::others_all | P::sticky_bit, fs::perm_options::add); }, true, true},
+      {"a module of another user",
+       [&] {
+         if (::geteuid() == 0) (void)!::chown((modules / "pirukan_sound.so").c_str(), 65534, 65534);
+         else fs::permissions(modules / "pirukan_sound.so", P::others_write, fs::perm_options::add);
+       },
+       false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(tmp.path() / "prefix");
+    put(modules / "pirukan_sound.so");
+    put(bin / "pirukan-solve");
+    fs::permissions(bin / "pirukan-solve", P::owner_exec, fs::perm_options::add);
+    c.make();
+    const Installation i(bin);
+    EXPECT_EQ(i.sound_module().has_value(), c.sound);
+    EXPECT_EQ(i.program("pirukan-solve").has_value(), c.solver);
+  }
+  fs::permissions(tmp.path() / "prefix", P::others_all | P::sticky_bit, fs::perm_options::remove);
 }
 
 TEST(OwnFolder, FollowsTheXdgDataHomeWhenItIsAbsolute) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -159,6 +160,67 @@ TEST_F(DataFolder, FailedWriteKeepsTheOldFile) {
   EXPECT_THROW(write_data_file(file, {"😀"}), DataFileError);
   FieldReader in = FieldReader::open(file);
   EXPECT_EQ(in.real("v"), 1.6);
+}
+
+// A save never replaces a file the player made read-only, and keeps the
+// permissions of the file it replaces.
+TEST_F(DataFolder, ASaveKeepsTheFilesPermissions) {
+  struct Case {
+    const char* what;
+    fs::perms mode;
+    bool saved;
+  };
+  using P = fs::perms;
+  const Case cases[] = {
+      {"read-only", P::owner_read | P::group_read | P::others_read, false},
+      {"the player's alone", P::owner_read | P::owner_write, true},
+      {"shared with the group", P::owner_read | P::owner_write | P::group_read | P::group_write, true},
+  };
+  const fs::path file = dir / "31.dat";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file);
+    write_data_file(file, {"old"});
+    fs::permissions(file, c.mode);
+    try {
+      write_data_file(file, {"new"});
+      EXPECT_TRUE(c.saved);
+    } catch (const DataFileError& e) {
+      EXPECT_FALSE(c.saved);
+      EXPECT_NE(std::string(e.what()).find("31.dat を保存できません：書き込みが許可されていません"), std::string::npos)
+          << e.what();
+    }
+    FieldReader in = FieldReader::open(file);
+    EXPECT_EQ(in.text("v"), c.saved ? "new" : "old");
+    EXPECT_EQ(fs::status(file).permissions(), c.mode);
+  }
+}
+
+// Temporary files of saves cut short are removed at a program's start:
+// only this pattern, and only those no save can still be writing.
+TEST_F(DataFolder, StaleTemporaryFilesAreRemoved) {
+  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  struct Case {
+    const char* name;
+    bool old, removed;
+  };
+  const Case cases[] = {
+      {"31.dat.0a1b2c3d.tmp", true, true},
+      {"設定.dat.ffffffff.tmp", true, true},
+      {"31.dat.0a1b2c3d.tmp", false, false},  // a save of another program, now
+      {"31.dat.tmp", true, false},
+      {"31.dat.0a1b2c3g.tmp", true, false},
+      {"notes.0a1b2c3d.txt", true, false},
+      {"31.dat", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir / c.name) << "x";
+    if (c.old) fs::last_write_time(dir / c.name, old_time);
+    remove_stale_temporaries(dir);
+    EXPECT_EQ(fs::exists(dir / c.name), !c.removed);
+    fs::remove(dir / c.name);
+  }
 }
 
 }  // namespace

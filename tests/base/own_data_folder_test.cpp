@@ -112,6 +112,29 @@ TEST_F(OwnDataFolder, ACopyTakenAsInstalledFollowsInItsInstallationFiles) {
   EXPECT_EQ(text_of(own / "31.dat"), "my stage");
 }
 
+// An upgrade that cannot place its files (the player made them read-only)
+// starts with the player's files as they are, says which it could not
+// place, and places them once it can.
+TEST_F(OwnDataFolder, AnUpgradeThatCannotBePlacedKeepsThePlayersFiles) {
+  refresh();
+  for (const char* name : {"原子.dat", "30.dat"})
+    fs::permissions(own / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  install_v2();
+  std::vector<std::string> said;
+  ASSERT_NO_THROW(said = refresh_own_data_folder(installed, own, record));
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE((said[0] + said[1]).find("原子.dat を保存できません"), std::string::npos) << said[0];
+  EXPECT_NE((said[0] + said[1]).find("30.dat を保存できません"), std::string::npos) << said[1];
+  EXPECT_EQ(text_of(own / "原子.dat"), "v1 原子.dat");
+  EXPECT_EQ(text_of(own / "1.dat"), "v2 1.dat");  // what could be placed, was
+
+  for (const char* name : {"原子.dat", "30.dat"})
+    fs::permissions(own / name, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(refresh_own_data_folder(installed, own, record).empty());
+  EXPECT_EQ(text_of(own / "原子.dat"), "v2 原子.dat");
+  EXPECT_EQ(text_of(own / "30.dat"), "v2 30.dat");
+}
+
 TEST_F(OwnDataFolder, FailuresNameTheFolder) {
   const auto message_of = [&](const fs::path& from, const fs::path& to) -> std::string {
     try {
@@ -121,11 +144,15 @@ TEST_F(OwnDataFolder, FailuresNameTheFolder) {
     }
     return "no error";
   };
-  EXPECT_NE(message_of(tmp.path() / "nowhere", own).find((tmp.path() / "nowhere").string()),
-            std::string::npos);
+  // Each says why, and names the folder by its whole path.
+  const std::string nowhere = message_of(tmp.path() / "nowhere", own);
+  EXPECT_NE(nowhere.find("ファイルがありません"), std::string::npos) << nowhere;
+  EXPECT_NE(nowhere.find((tmp.path() / "nowhere").string()), std::string::npos) << nowhere;
   put(tmp.path() / "a-file", "");
   const fs::path blocked = tmp.path() / "a-file" / "データ";
-  EXPECT_NE(message_of(installed, blocked).find(blocked.string()), std::string::npos);
+  const std::string cannot_make = message_of(installed, blocked);
+  EXPECT_NE(cannot_make.find("途中のフォルダーがありません"), std::string::npos) << cannot_make;
+  EXPECT_NE(cannot_make.find(blocked.string()), std::string::npos) << cannot_make;
 }
 
 }  // namespace

@@ -179,6 +179,69 @@ TEST_F(StageFiles, WriterRefusesWhatNoReaderWouldTakeBack) {
   EXPECT_FALSE(fs::exists(stage_file_path(dir, 31)));
 }
 
+// One set of limits for every reader and the writer: what the writer
+// makes, every reader takes back, and what a reader refuses is never
+// written (the old file stays).
+TEST_F(StageFiles, LimitsHoldForEveryReaderAndTheWriter) {
+  const auto text_of = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "あ";
+    return s;
+  };
+  const std::string head = "\"c\"\r\n\"d\"\r\n1,1,1,1,1\r\n";
+  struct Case {
+    const char* what;
+    std::string file;  // as it lies in the folder
+    bool readable;
+    std::string field;  // named when it is refused
+  };
+  const std::string long_piece = "\"" + std::string(30000, 'H') + "\"\r\n";
+  std::string twenty_long;
+  for (int i = 0; i < 20; ++i) twenty_long += long_piece;
+  const Case cases[] = {
+      {"a hint of the longest length", "\"" + text_of(longest_stage_text) + "\"\r\n\"d\"\r\n1,1,1,1,1\r\n1,0,0\r\n", true, ""},
+      {"a hint one character longer", "\"" + text_of(longest_stage_text + 1) + "\"\r\n\"d\"\r\n1,1,1,1,1\r\n1,0,0\r\n", false, "ヒント"},
+      {"a drop text too long", "\"c\"\r\n\"" + text_of(longest_stage_text + 1) + "\"\r\n1,1,1,1,1\r\n1,0,0\r\n", false, "落ちる物の表示"},
+      {"twenty pieces of 30,000 characters", head + "1,20,0\r\n" + twenty_long, false, "KB まで"},
+      {"a piece of 30,000 characters", head + "1,1,0\r\n" + long_piece, false, "1 番目に落ちる物"},
+      {"a cell of 30,000 characters", "\"c\"\r\n\"d\"\r\n2,1,1,1,1\r\n\"" + std::string(30000, 'C') + "\",\"\",\"\",\"\",\"\"\r\n1,0,0\r\n", false, "1 段目・1 列目の記号"},
+      {"a piece of the longest symbol", head + "1,1,0\r\n\"" + std::string(longest_piece_symbol, 'H') + "\"\r\n", true, ""},
+      {"a file past the byte limit, after the list", head + "1,0,0\r\n" + std::string(stage_file_size_limit, ' '), false, "KB まで"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_raw(34, c.file);
+    for (int most : {most_falling_for_game, most_falling_for_editor}) {
+      try {
+        const StageRecord r = read_stage_file(stage_file_path(dir, 34), most);
+        EXPECT_TRUE(c.readable);
+        write_stage(dir, 35, r);
+        EXPECT_EQ(read_stage_for_game(dir, 35), r);
+      } catch (const DataFileError& e) {
+        EXPECT_FALSE(c.readable) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("34.dat"), std::string::npos) << e.what();
+      }
+    }
+  }
+
+  // The writer refuses the same, and the old file stays whole.
+  write_raw(36, eight_lines);
+  const std::string old = bytes_of(stage_file_path(dir, 36));
+  StageRecord r;
+  r.stage_comment = text_of(longest_stage_text + 1);
+  EXPECT_THROW(write_stage(dir, 36, r), DataFileError);
+  r = {};
+  r.falling_list.assign(20, std::string(30000, 'H'));
+  r.stage_drop_text = drop_text_for(r.falling_list);
+  EXPECT_THROW(write_stage(dir, 36, r), DataFileError);
+  r = {};
+  r.board[cell_index(2, 1)] = std::string(longest_piece_symbol + 1, 'C');
+  r.next_free_row[1] = 2;
+  EXPECT_THROW(write_stage(dir, 36, r), DataFileError);
+  EXPECT_EQ(bytes_of(stage_file_path(dir, 36)), old);
+}
+
 TEST(StageDropText, JoinsTheSymbols) {
   EXPECT_EQ(drop_text_for({"H", "O", "C"}), "落ちる物：H、O、C");
   EXPECT_EQ(drop_text_for({}), "落ちる物：");

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <deque>
 #include <optional>
 
 #include "datafiles/stage_file.h"
@@ -222,6 +223,26 @@ TEST_F(EditorStageFiles, TheTypedCommentIsSavedAndAReadCommentKept) {
   EXPECT_EQ(read_stage_for_game(dir(), 34).stage_comment, "最短○手、ヒント：水を作れ");
 }
 
+// A hint read from a file may hold what the box takes no more: control
+// characters become spaces, which the read says, and the box types on; the
+// box stops at the stage's length of a hint.
+TEST_F(EditorStageFiles, TheCommentBoxNeverLocks) {
+  write_file(stage_path(20), {"\"最短1手\t水\"", "\"\"", "1,1,1,1,1", "1,1,0", "\"H\""});
+  read(20);
+  EXPECT_EQ(last_box(), control_characters_replaced);
+  EXPECT_EQ(editor.stage_comment, "最短1手 水");
+  editor.コメント編集_click();
+  editor.comment_window.type("を");
+  EXPECT_EQ(editor.comment_text, "最短1手 水を");
+
+  EXPECT_TRUE(editor.comment_window.set_text(std::string(longest_stage_text, 'a')));
+  editor.comment_window.type("b");
+  EXPECT_EQ(editor.comment_text, std::string(longest_stage_text, 'a'));
+  editor.comment_window.close_request();
+  save(33);
+  EXPECT_EQ(read_stage_for_game(dir(), 33).stage_comment, std::string(longest_stage_text, 'a'));
+}
+
 // A solver that answers what the test says and counts its calls.
 class FixedCheck : public StageCheck {
  public:
@@ -269,26 +290,38 @@ TEST_F(Clearability, TheCheckSaysTheFewestMovesAndOffersThemToTheComment) {
   EXPECT_EQ(f.ws.boxes.size(), shown);
 }
 
-TEST_F(Clearability, AStageWithoutSolutionIsSavedOnlyOnYes) {
-  solver.verdict = {StageVerdict::Kind::not_clearable, 0, ""};
-  f.ws.answers = {Answer::yes, Answer::no};
-  f.editor.データ書き込み(31);
-  EXPECT_EQ(f.ws.boxes.back().text, "このステージはクリアできません。保存しますか？");
-  EXPECT_FALSE(std::filesystem::exists(f.stage_path(31)));
-  f.ws.answers = {Answer::yes, Answer::yes};
-  f.editor.データ書き込み(31);
-  EXPECT_TRUE(std::filesystem::exists(f.stage_path(31)));
-
-  // A clearable stage, an undecided one, or a search the player cancelled,
-  // is saved without a question.
-  for (auto kind : {StageVerdict::Kind::clearable, StageVerdict::Kind::undecided, StageVerdict::Kind::cancelled}) {
-    solver.verdict = {kind, 1, ""};
+// What the check answers decides the save: a stage without solution is
+// saved only on Yes; a check the player cancelled stops the save and says
+// so; the old file is then whole.
+TEST_F(Clearability, TheCheckDecidesTheSave) {
+  using Kind = StageVerdict::Kind;
+  struct Case {
+    const char* what;
+    Kind kind;
+    std::deque<Answer> answers;
+    bool saved;
+    std::string last_box;
+  };
+  const Case cases[] = {
+      {"no solution, No", Kind::not_clearable, {Answer::yes, Answer::no}, false, "このステージはクリアできません。保存しますか？"},
+      {"no solution, Yes", Kind::not_clearable, {Answer::yes, Answer::yes}, true, "このステージはクリアできません。保存しますか？"},
+      {"clearable", Kind::clearable, {Answer::yes}, true, "ステージ31に保存します。よろしいですか？"},
+      {"undecided", Kind::undecided, {Answer::yes}, true, "ステージ31に保存します。よろしいですか？"},
+      {"cancelled", Kind::cancelled, {Answer::yes}, false, save_cancelled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file(f.stage_path(31), {"\"old\"", "\"落ちる物：\"", "1,1,1,1,1", "1,0,0"});
+    const std::string old = read_bytes(f.stage_path(31));
+    f.editor.click(cell_index(1, 1));
+    solver.verdict = {c.kind, 1, "reason"};
     f.ws.boxes.clear();
-    f.ws.answers = {Answer::yes};
-    f.editor.データ書き込み(32);
-    EXPECT_EQ(f.ws.boxes.size(), 1u);
+    f.ws.answers = c.answers;
+    f.editor.データ書き込み(31);
+    EXPECT_EQ(read_bytes(f.stage_path(31)) != old, c.saved);
+    ASSERT_FALSE(f.ws.boxes.empty());
+    EXPECT_EQ(f.ws.boxes.back().text, c.last_box);
   }
-  EXPECT_TRUE(std::filesystem::exists(f.stage_path(32)));
 }
 
 }  // namespace

@@ -1,27 +1,37 @@
 #!/usr/bin/env python3
 """Random play through pirukan-sim: many games with random keys, menus,
 windows and options, each from a fixed seed, with the game state checked
-after every step.
+after every step. Half the seeds play quota mode: stages chosen by the
+stage menus and the keypad, the falling list used up, given up, and, on a
+stage just announced, now and then its known shortest solution, so that
+stages are cleared and the course advances.
 
   soak.py PIRUKAN_SIM [--seconds S] [--seed FIRST] [--steps N]
 
 Runs seeds FIRST, FIRST+1, ... until S seconds have passed (default: the
 PIRUKAN_SOAK_SECONDS environment variable, else 20). After every step the
 columns must have no gaps and agree with next_free_row whenever no
-resolution is running, the counters must stay in their ranges, and the
-driver must never fail. A failure prints the seed, the step and the script,
-which replays it exactly:  pirukan-sim --seed SEED SCRIPT
+resolution is running, the counters must stay in their ranges, a game must
+not go on with a full column 3, and the driver must never fail. A failure
+prints the seed, the step and the script, which replays it exactly:
+pirukan-sim --seed SEED SCRIPT
 """
 import argparse
+import collections
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
+
+SCENARIOS = Path(__file__).resolve().parent.parent / "scenarios"
+STAGE_MENUS = ["変更あ", "変更い", "変更う", "変更え"]  # stages 1..9, 10..19, 20..29, 30..39
+KEYPAD_MASKS = [0, 2, 4, 6]  # keypad alone, with Ctrl, Alt, Ctrl+Alt: the tens
 
 SYMBOLS = {"", "H", "C", "O", "N", "S", "Cl", "F", "◇", "◆"}
 OPTIONS = ["ダイヤモンド", "タイムアタック", "指令モード", "F原子", "フッ素", "勉強モード"]
@@ -35,10 +45,49 @@ WINDOW_CLICKS = [
 CLOSABLE = ["設定", "メイン", "frmAbout", "ランキング", "名前入力", "結果", "発生させた分子"]
 
 
-def random_step(rng, state, stacking):
+def solutions():
+    """The shortest solution of each shipped stage, from its proof scenario:
+    stage number -> the columns of its drops."""
+    found = {}
+    for path in SCENARIOS.glob("stage_*.sim"):
+        moves = [line.split()[1:] for line in path.read_text(encoding="utf-8").splitlines()
+                 if line.startswith("play ")]
+        if moves:
+            found[int(re.search(r"(\d+)", path.stem).group(1))] = [int(c) for c in moves[0]]
+    return found
+
+
+def quota_step(rng, state):
+    """A step of quota mode: a stage menu, a keypad jump, giving up, or a
+    new quota game."""
+    roll = rng.random()
+    if roll < 0.35:
+        stage = rng.randint(1, 39)
+        return f"menu {STAGE_MENUS[stage // 10]} {stage}"
+    if roll < 0.7:
+        return f"key Num{rng.randint(0, 9)} {rng.choice(KEYPAD_MASKS)}"
+    if roll < 0.8:
+        return "key Q"
+    return "menu ノルマ"
+
+
+def steer(state, column):
+    """The next key of a drop into column: the arrow towards it, or Enter
+    once there or blocked (as a player would), as the driver's drop does
+    without its refusal."""
+    if state["fall_x"] < column:
+        return "key Right"
+    if state["fall_x"] > column:
+        return "key Left"
+    return "key Enter"
+
+
+def random_step(rng, state, stacking, quota):
     """One line of a driver script, weighted towards playing, and towards the
     secondary windows while one of them holds the main window. A stacking
     player mostly drops where the piece is, so the board fills up."""
+    if quota and rng.random() < 0.08:
+        return quota_step(rng, state)
     if stacking and rng.random() < 0.6:
         return rng.choice(["key Enter", "key Enter", "settle"])
     if state and not state["enabled"] and rng.random() < 0.7:
@@ -114,14 +163,53 @@ def problems(dump):
             found.append(f"{name} is {dump[name]}, outside {lo}..{hi}")
     if any(n < 0 for n in dump["molecule_counts"]):
         found.append(f"a molecule count is negative: {dump['molecule_counts']}")
+    if dump["quota_mode"] and not 1 <= dump["goal_number"] <= 39:
+        found.append(f"quota mode on stage {dump['goal_number']}")
+    if not busy and dump["falling_active"] and all(board[16:24]):
+        found.append("the game goes on with a full column 3")
     return found
 
 
-def play(sim, data, seed, steps):
+class Figures:
+    """What the soak reached: states, games, quota stages and their ends."""
+
+    def __init__(self):
+        self.counts = collections.Counter()
+        self.stages = set()
+        self.cleared = set()
+
+    def see(self, state):
+        self.counts["states"] += 1
+        if not state["quota_mode"]:
+            return
+        self.counts["quota states"] += 1
+        self.stages.add(state["goal_number"])
+        cleared = state["quota"]["stage_cleared"]
+        self.cleared.update(n for n in range(1, 40) if cleared[n])
+        texts = [b["text"] for b in state["boxes"]]
+        self.counts["stage clears"] += texts.count("ノルマ達成！クリア！！")
+        self.counts["quota game overs"] += texts.count("ゲームオーバー")
+        if state["falling_active"] and {state["falling_atom"], state["next_atom"],
+                                        state["second_next_atom"]} == {"◇"}:
+            self.counts["states after the falling list"] += 1
+
+    def text(self):
+        parts = [f"{n} {name}" for name, n in sorted(self.counts.items())]
+        stages = sorted(self.stages)
+        return (", ".join(parts) + f"; {len(stages)} quota stages reached: {stages}; "
+                f"{len(self.cleared)} cleared: {sorted(self.cleared)}")
+
+
+def play(sim, data, seed, steps, known, figures):
     """Plays one seed, choosing each step from the state the last one left;
     returns None, or the script so far and what went wrong."""
     rng = random.Random(seed)
     stacking = rng.random() < 0.3
+    quota = rng.random() < 0.5
+    figures.counts["quota games" if quota else "games"] += 1
+    # Quota mode is offered once 発生 is 全て.
+    opening = ["set 発生 0", "menu ノルマ"] if quota else []
+    drops = []  # the columns still to drop of a known solution
     lines = []
     with tempfile.TemporaryDirectory() as tmp:
         folder = Path(tmp) / "データ"
@@ -132,14 +220,28 @@ def play(sim, data, seed, steps):
         state = None
         failure = None
         for step in range(1, steps + 1):
-            lines.append(random_step(rng, state, stacking))
+            if opening:
+                lines.append(opening.pop(0))
+            elif drops and state["falling_active"] and state["enabled"]:
+                lines.append(steer(state, drops[0]))
+                if lines[-1] == "key Enter":
+                    drops.pop(0)
+            else:
+                lines.append(random_step(rng, state, stacking, quota))
             driver.stdin.write(lines[-1] + "\ndump\n")
             driver.stdin.flush()
             text = driver.stdout.readline()
             if not text:
                 failure = f"the driver stopped at step {step} ({lines[-1]})"
                 break
+            before = state
             state = json.loads(text)
+            figures.see(state)
+            # A stage just announced is played by its solution now and then.
+            announced = state["quota_mode"] and (before is None or before["goal_number"] != state["goal_number"]
+                                                 or lines[-1].startswith(("menu 変更", "key Num", "menu ノルマ")))
+            if announced and state["quota"]["falling_next"] == 0 and rng.random() < 0.5:
+                drops = list(known.get(state["goal_number"], []))
             if (wrong := problems(state)):
                 failure = f"after step {step} ({lines[-1]}): " + "; ".join(wrong)
                 break
@@ -169,8 +271,10 @@ def main():
     data = Path(sim).parent / "データ"
     start = time.monotonic()
     seed = args.seed
+    known = solutions()
+    figures = Figures()
     while seed == args.seed or time.monotonic() - start < args.seconds:
-        failure = play(sim, data, seed, args.steps)
+        failure = play(sim, data, seed, args.steps, known, figures)
         if failure:
             script, why = failure
             keep = Path(tempfile.gettempdir()) / f"pirukan-soak-{seed}.sim"
@@ -179,7 +283,7 @@ def main():
             sys.exit(1)
         seed += 1
     print(f"{seed - args.seed} games of {args.steps} steps, seeds {args.seed}..{seed - 1}, "
-          f"{time.monotonic() - start:.0f} s: no fault")
+          f"{time.monotonic() - start:.0f} s: no fault\n{figures.text()}")
 
 
 if __name__ == "__main__":

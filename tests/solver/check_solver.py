@@ -9,6 +9,7 @@ solution, or a limit), and every solution it prints must clear the stage
 when played through pirukan-sim.
 """
 import json
+import os
 import shutil
 import subprocess
 import sys
@@ -112,6 +113,43 @@ def check_limits(solve, data):
     return errors
 
 
+def check_refusals(solve, data):
+    """Arguments and files the solver cannot use: each refused with exit 2
+    and words that say what is wrong, naming the file by its whole path."""
+    work = data.parent / "refusals"
+    work.mkdir()
+    os.mkfifo(work / "fifo")
+    (work / "folder").mkdir()
+    (work / "bad.dat").write_bytes(b'"c"\r\n"d"\r\n1,1,x,1,1\r\n')
+    (work / "--t").mkdir()
+    (work / "--t" / "1.dat").write_bytes((data / "1.dat").read_bytes())
+    cases = [
+        (["--memory", "1e30", "1"], "'--memory'"),
+        (["--memory", "inf", "1"], "'inf'"),
+        (["--memory", "nan", "1"], "'nan'"),
+        (["--limit", "nan", "1"], "'--limit'"),
+        (["--limit", "1e30", "1"], "'1e30'"),
+        ([str(work / "fifo")], "普通のファイルではありません"),
+        ([str(work / "folder")], "フォルダーです"),
+        (["/dev/zero"], "普通のファイルではありません"),
+        (["--settings", str(work / "fifo"), "1"], "普通のファイルではありません"),
+        (["--settings", str(work / "folder"), "1"], "フォルダーです"),
+        (["--settings", "/dev/zero", "1"], "普通のファイルではありません"),
+        ([str(work / "bad.dat")], str(work / "bad.dat")),
+    ]
+    errors = []
+    for args, words in cases:
+        out = run([solve, "--data", str(data), *args])
+        said = out.stderr.decode()
+        if out.returncode != 2 or words not in said:
+            errors.append(f"{args}: expected exit 2 saying {words!r}, got {out.returncode}: {said}")
+    # After "--" a path that starts with dashes is a stage.
+    out = run([solve, "--data", str(data), "--json", "--", "--t/1.dat"], cwd=work)
+    if out.returncode != 0:
+        errors.append(f"a stage after --: exit {out.returncode}: {out.stderr.decode()}")
+    return errors
+
+
 def main():
     solve, sim, shipped = sys.argv[1], sys.argv[2], Path(sys.argv[3])
     failures = 0
@@ -120,6 +158,7 @@ def main():
         shutil.copytree(shipped, data)
         checks = [(case[0], lambda c=case: check_case(solve, sim, data, c)) for case in CASES]
         checks.append(("limits", lambda: check_limits(solve, data)))
+        checks.append(("refusals", lambda: check_refusals(solve, data)))
         for name, check in checks:
             errors = check()
             print(f"{'FAIL' if errors else 'ok  '} {name}")

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "platform/qt/common/box_text.h"
 #include "platform/qt/common/help_viewer.h"
 #include "platform/qt/common/system_information.h"
 
@@ -32,7 +33,7 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
   QMessageBox mb(QApplication::activeWindow());
   mb.setWindowTitle(QString::fromStdString(box.title.empty() ? program_title : box.title));
   mb.setTextFormat(Qt::PlainText);
-  mb.setText(QString::fromStdString(box.text));
+  mb.setText(breakable(QString::fromStdString(box.text), mb.fontMetrics(), box_text_width(mb.parentWidget())));
   mb.setIcon(to_qicon(box.icon));
   if (box.buttons == Buttons::yes_no) {
     mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -49,7 +50,7 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
 
 QtWindowSystem::QtWindowSystem(Installation installation)
     : installation_(std::move(installation)),
-      sounds_(module_backend(QString::fromStdString(installation_.sound_module().string()))) {}
+      sounds_(module_backend(QString::fromStdString(installation_.sound_module().value_or("").string()))) {}
 QtWindowSystem::~QtWindowSystem() = default;
 
 QString QtWindowSystem::installed(const std::string& game_path) const {

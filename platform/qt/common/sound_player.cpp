@@ -9,6 +9,7 @@ namespace pirukan::qt {
 
 SoundPlayer::LoadBackend module_backend(QString path) {
   return [path]() -> SoundPlayer::MakeOutput {
+    if (path.isEmpty()) return {};  // no module that is safe to load
     // The library stays loaded for the rest of the run.
     QLibrary module(path);
     auto make = reinterpret_cast<SoundOutputFactory>(module.resolve(sound_output_factory));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
 #include "editor/editor_window.h"
 #include "editor/solver_search.h"
@@ -24,12 +25,15 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
   QtWindowSystem window_system(installation);
   // The game's data folder, by the rule both programs share.
   std::filesystem::path data_dir;
+  std::vector<std::string> not_placed;
   try {
-    data_dir = data ? *data : data_folder(argv0.c_str());
+    data_dir = data ? *data : data_folder(argv0.c_str(), &not_placed);
   } catch (const DataFileError& e) {
     window_system.ask({editor_title, e.what(), Icon::exclamation});
     return 1;
   }
+  if (!not_placed.empty()) window_system.ask({editor_title, not_placed_text(not_placed), Icon::exclamation});
+  remove_stale_temporaries(data_dir);
   // Without the solver program the check is not offered.
   std::optional<BackgroundCheck> check;
   if (const auto solver = find_solver(installation)) check.emplace(solver_search(*solver, data_dir));

@@ -9,7 +9,6 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include "datafiles/storable_text.h"
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/japanese_ui.h"
@@ -24,7 +23,7 @@ class CommentValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
-    return storable_text(input.toStdString()) ? Acceptable : Invalid;
+    return 編集コメント::acceptable(input.toStdString()) ? Acceptable : Invalid;
   }
 };
 }  // namespace

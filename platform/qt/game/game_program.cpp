@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
 #include "platform/data_folder.h"
@@ -50,10 +51,16 @@ bool load(メイン& game) {
   }
 }
 
-// A data folder that cannot be made ends the program too.
+// A data folder that cannot be made ends the program too; an upgrade that
+// could not be placed is said, and the game starts with the player's files.
 std::optional<std::filesystem::path> find_data_folder(const QApplication& app) {
   try {
-    return data_folder(app.arguments().value(0).toStdString().c_str());
+    std::vector<std::string> not_placed;
+    std::filesystem::path found = data_folder(app.arguments().value(0).toStdString().c_str(), &not_placed);
+    if (!not_placed.empty())
+      QMessageBox::warning(nullptr, QString::fromUtf8(program_title),
+                           QString::fromStdString(not_placed_text(not_placed)));
+    return found;
   } catch (const DataFileError& e) {
     report(e);
     return std::nullopt;
@@ -67,14 +74,19 @@ int run_game(QApplication& app, const std::optional<std::filesystem::path>& data
   QGuiApplication::setDesktopFileName(QStringLiteral(PIRUKAN_APP_ID));
   // A second copy ends here, before any window or sound.
   const SingleInstance instance(instance_lock_file());
-  if (!instance.first()) return 0;
+  if (instance.another_runs()) return 0;
   use_japanese_ui(app);
+  if (!instance.first()) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(program_title), instance.failure());
+    return 1;
+  }
   // The title hides before the main window shows; the game ends only by
   // quitting.
   QApplication::setQuitOnLastWindowClosed(false);
 
   const std::optional<std::filesystem::path> data_dir = data ? data : find_data_folder(app);
   if (!data_dir) return 1;
+  remove_stale_temporaries(*data_dir);
   QtWindowSystem window_system(Installation::of_running_program(app.arguments().value(0).toStdString().c_str()));
   設定 settings;  // the settings dialog, hidden until it is opened
   メイン game(settings, window_system, *data_dir);

@@ -22,6 +22,8 @@ class SingleInstanceTest : public QObject {
       QVERIFY(first.first());
       const SingleInstance second(lock());
       QVERIFY(!second.first());
+      QVERIFY(second.another_runs());
+      QVERIFY(second.failure().isEmpty());
     }
     QVERIFY(SingleInstance(lock()).first());
   }
@@ -50,8 +52,25 @@ class SingleInstanceTest : public QObject {
     QVERIFY(SingleInstance(lock()).first());
   }
 
-  void no_place_for_the_lock_does_not_stop_the_game() {
-    QVERIFY(SingleInstance(dir_.filePath(QStringLiteral("missing/folder/Pirukan.lock"))).first());
+  // A lock that cannot be made keeps the game from running unguarded, and
+  // says why; it is not taken for another copy.
+  void a_lock_that_cannot_be_made_is_said() {
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder/Pirukan.lock")));
+    const struct {
+      const char* file;
+      const char* why;
+    } cases[] = {
+        {"missing/folder/Pirukan.lock", "フォルダーがありません"},
+        {"folder/Pirukan.lock", "同じ名前のフォルダーがあります"},
+    };
+    for (const auto& c : cases) {
+      const SingleInstance instance(dir_.filePath(QString::fromUtf8(c.file)));
+      QVERIFY2(!instance.first(), c.file);
+      QVERIFY2(!instance.another_runs(), c.file);
+      QVERIFY2(instance.failure().contains(QString::fromUtf8(c.why)), qPrintable(instance.failure()));
+      QVERIFY2(instance.failure().contains(dir_.filePath(QString::fromUtf8(c.file))), qPrintable(instance.failure()));
+    }
+    QVERIFY(SingleInstance(lock()).failure().isEmpty());
   }
 };
 

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 #include <functional>
 
+#include "datafiles/stage_file.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "tests/qt/offscreen.h"
@@ -145,6 +147,27 @@ class WindowSystemTest : public QObject {
     QFile args(marker);
     QVERIFY(args.open(QIODevice::ReadOnly));
     QCOMPARE(args.readAll().trimmed(), QByteArray("0"));  // no arguments
+  }
+
+  // A stage's hint of the longest length, with and without places to
+  // break, shows in a box that fits the screen, every character kept.
+  void a_long_hint_wraps_inside_a_box_that_fits_the_screen() {
+    const QString japanese = QString(u'水').repeated(pirukan::longest_stage_text);
+    const QString no_break = QString(u'a').repeated(pirukan::longest_stage_text);
+    for (const QString& hint : {japanese, no_break, QStringLiteral("短い")}) {
+      QtWindowSystem ws(nowhere());
+      int width = 0;
+      QString shown;
+      when_box_opens([&](QMessageBox& box) {
+        width = box.frameGeometry().width();
+        shown = box.text();
+        box.button(QMessageBox::Ok)->click();
+      });
+      ws.ask({"ステージ1", "ステージ1\n" + hint.toStdString() + "\n落ちる物：H", Icon::none});
+      QVERIFY2(width <= QGuiApplication::primaryScreen()->availableGeometry().width(), qPrintable(QString::number(width)));
+      shown.remove(QChar(0x200B));  // where a line may break
+      QCOMPARE(shown, "ステージ1\n" + hint + "\n落ちる物：H");
+    }
   }
 
   void game_paths_use_backslashes() {

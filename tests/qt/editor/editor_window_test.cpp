@@ -162,6 +162,29 @@ class EditorWindowTest : public QObject {
     QVERIFY(f_->ws.boxes.empty());  // a cancelled search says nothing
     QVERIFY(view().isEnabled());
   }
+
+  // Before its dialog shows, a check takes no input either: a click would
+  // change the stage the answer is about, a close would ask under it.
+  void a_check_takes_no_input_before_its_dialog_shows() {
+    qt::BackgroundCheck check([](const StageRecord&, const std::atomic<bool>&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(qt::BackgroundCheck::moment_ms / 2));
+      return StageVerdict{StageVerdict::Kind::not_clearable, 0, ""};
+    });
+    open(&check);
+    QTimer::singleShot(qt::BackgroundCheck::moment_ms / 8, [&] {
+      click(cell_index(2, 1));
+      QTest::keyClick(&view(), Qt::Key_C);
+      view().close();
+    });
+    action("解けるか確認(&V)").trigger();
+    QCOMPARE(view().widget_of(cell_index(2, 1)).text(), QString(""));
+    QCOMPARE(editor().next_free_row[2], 1);
+    QCOMPARE(f_->ws.boxes.size(), 1u);  // only the answer, no quit question
+    QCOMPARE(f_->ws.boxes[0].text, std::string("このステージはクリアできません。"));
+    QVERIFY(view().isVisible());
+    click(cell_index(2, 1));  // afterwards input is taken again
+    QCOMPARE(view().widget_of(cell_index(2, 1)).text(), QString("H"));
+  }
 };
 
 QTEST_MAIN(EditorWindowTest)
