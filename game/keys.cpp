@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/main_window.h"
+#include "game/pause_message.h"
 #include "modes/stage_jump.h"
 
 namespace pirukan {
@@ -126,7 +127,7 @@ bool メイン::convert(int key) {
 
 void メイン::toggle_pause() {
   if (落下タイマー.running() && !paused) {
-    発生物質表示.text = "Pause中！";
+    発生物質表示.text = pause_message;
     落下タイマー.stop();
     カウントタイマー.stop();
     paused = true;

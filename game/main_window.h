@@ -135,6 +135,7 @@ class メイン : public PlayState {
   bool ノルマモード関係();
   void ノルマデータ読み込み(int stage);
   bool ステージ選択(int stage);
+  void ステージ説明_click();  // the stage's announcement again
   void 指令発動();  // issue the goal: the stage's, or a new order
   void 指令達成();  // the goal is met
   void ゲームオーバー();

@@ -1,6 +1,7 @@
 // The goal shared by quota and command mode: its text in 指令表示 and the
 // step that runs when one of the goal checks finds it met.
 #include "game/main_window.h"
+#include "modes/goal_words.h"
 
 namespace pirukan {
 
@@ -15,24 +16,11 @@ void メイン::指令発動() {
 }
 
 void メイン::show_goal(const std::string& word) {
-  const std::string head = word + std::to_string(goal_number) + "：";
-  switch (goal_type) {
-    case GoalType::clear:
-      指令表示.text = head + "全消しすべし。";
-      return;
-    case GoalType::chain:
-      指令表示.text = head + std::to_string(goal_target) + "連鎖すべし。";
-      return;
-    case GoalType::molecule: {
-      // A kind that is switched off is not named until it is switched on.
-      if (goal_target > last_molecule_kind || !orderable(goal_target)) return;
-      const char* verb = goal_target == kind::水素核融合 ? "を起こすべし。" : "を発生させるべし。";
-      指令表示.text = head + settings_.name(goal_target) + verb;
-      return;
-    }
-    default:
-      return;  // no goal: the label keeps its text
-  }
+  // A goal that cannot be put in words shows none, never the last stage's;
+  // a kind that is switched off is not named until it is switched on.
+  const std::string words = goal_words(goal_type, goal_target, settings_, last_molecule_kind);
+  const bool named = goal_type != GoalType::molecule || orderable(goal_target);
+  指令表示.text = named && !words.empty() ? word + std::to_string(goal_number) + "：" + words : "";
 }
 
 bool メイン::orderable(int kind) const {

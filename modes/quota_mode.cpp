@@ -4,6 +4,7 @@
 #include "datafiles/stage_file.h"
 #include "game/end_messages.h"
 #include "game/main_window.h"
+#include "modes/goal_words.h"
 
 namespace pirukan {
 
@@ -80,6 +81,10 @@ std::string メイン::stage_announcement() const {
   std::string text = "ステージ" + std::to_string(goal_number);
   if (stage_cleared.at(goal_number)) text += "(クリア済み)";
   text += "\r\n" + stage_comment + "\r\n" + stage_drop_text;
+  // Without the goal label the goal would be said nowhere.
+  if (!指令表示.visible)
+    if (const std::string words = goal_words(goal_type, goal_target, settings_, last_molecule_kind); !words.empty())
+      text += "\r\n" + words;
   // An unchecked kind is never recognised: the stage cannot be cleared. A
   // fluorine kind greyed out while fluorine atoms are off but still checked
   // is recognised, so its stage can be cleared with the stage's own fluorine.

@@ -91,9 +91,10 @@ TEST_F(CommandMode, GoalTextsByType) {
       {2, 5, "面7：5連鎖すべし。"},
       {3, kind::水, "面7：水を発生させるべし。"},
       {3, kind::水素核融合, "面7：水素核融合を起こすべし。"},
-      {0, 0, "unchanged"},
-      {4, 0, "unchanged"},
-      {3, 60, "unchanged"},  // no such kind
+      // A goal that cannot be worded shows none, not the one before.
+      {0, 0, ""},
+      {4, 0, ""},
+      {3, 60, ""},  // no such kind
   };
   game.quota_mode = true;
   game.goal_number = 7;
@@ -109,7 +110,7 @@ TEST_F(CommandMode, GoalTextsByType) {
   game.指令表示.text = "unchanged";
   order(3, kind::水);
   game.指令発動();
-  EXPECT_EQ(game.指令表示.text, "unchanged");
+  EXPECT_EQ(game.指令表示.text, "");
 }
 
 TEST_F(CommandMode, AMoleculeOrderIsMetWhenTheMoleculeIsCounted) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "datafiles/stage_file.h"
@@ -55,7 +56,8 @@ TEST_F(QuotaMode, StartingSetsUpStageOneAndAnnouncesIt) {
   EXPECT_TRUE(game.quota_mode);
   EXPECT_EQ(game.goal_number, 1);
   EXPECT_EQ(texts(), (std::vector<std::string>{
-                         "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O",
+                         "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O\r\n"
+                         "水素を発生させるべし。",  // the goal label is off
                          "準備ができたらOKを押して下さい。"}));
   EXPECT_EQ(game.指令表示.text, "面1：水素を発生させるべし。");
   EXPECT_EQ(game.board.記号取得(3, 1), "H");
@@ -179,7 +181,8 @@ TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
     texts();
     play(c.column);
     EXPECT_EQ(texts(), (std::vector<std::string>{"ノルマ達成！クリア！！",
-                                                 "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C",
+                                                 "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C\r\n"
+                                                 "二酸化炭素を発生させるべし。",
                                                  "準備ができたらOKを押して下さい。"}));
     EXPECT_TRUE(game.stage_cleared[5]);
     EXPECT_TRUE(game.menu_bar.at("変更あ", 5).checked);
@@ -235,7 +238,7 @@ TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   game.menu_bar.click("変更え", 30);
   texts();
   play(3);
-  EXPECT_EQ(texts()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H");
+  EXPECT_EQ(texts()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H\r\n全消しすべし。");
   EXPECT_EQ(game.goal_number, 1);
 
   game.menu_bar.click("変更え", 35);
@@ -276,6 +279,57 @@ TEST_F(QuotaMode, AnUncheckedGoalKindIsSaidInTheAnnouncement) {
   texts();
   game.ノルマ_click();
   EXPECT_EQ(texts().at(0).find("※"), std::string::npos);
+}
+
+TEST_F(QuotaMode, AStageWhoseGoalCannotBeWordedShowsNoneNotTheLastOne) {
+  settings.set(settings.指令モード, 1);
+  stage(1, {"", "", "", "", ""}, 3, 12, {"H"});
+  stage(2, {"", "", "", "", ""}, 7, 1, {"H"});   // no such goal type
+  stage(3, {"", "", "", "", ""}, 2, 2, {"H"});
+  stage(4, {"", "", "", "", ""}, 3, 60, {"H"});  // no such molecule
+  game.ノルマ_click();
+  EXPECT_EQ(game.指令表示.text, "面1：水を発生させるべし。");
+  for (auto [n, shown] : {std::pair{2, ""}, {3, "面3：2連鎖すべし。"}, {4, ""}}) {
+    ASSERT_TRUE(game.ステージ選択(n));
+    EXPECT_EQ(game.指令表示.text, shown) << n;
+  }
+}
+
+TEST_F(QuotaMode, WithoutTheGoalLabelTheAnnouncementNamesTheGoalAndCanBeShownAgain) {
+  stage(1, {"", "", "", "", ""}, 3, 12, {"H"}, "最短1手、ヒント：例");
+  stage(2, {"", "", "", "", ""}, 2, 3, {"H"}, "最短1手、ヒント：例");
+  stage(3, {"", "", "", "", ""}, 9, 1, {"H"}, "最短1手、ヒント：例");
+  for (int label : {0, 1}) {
+    settings.set(settings.指令モード, label);
+    texts();
+    game.ノルマ_click();
+    const std::string words = label ? "" : "\r\n水を発生させるべし。";
+    EXPECT_EQ(texts().at(0), "ステージ1\r\n最短1手、ヒント：例\r\n落ちる物：H" + words);
+
+    // Shown again from the stage menu: the fall waits while it is open.
+    game.menu_bar.click("ステージ説明");
+    EXPECT_EQ(texts(), std::vector<std::string>{"ステージ1\r\n最短1手、ヒント：例\r\n落ちる物：H" + words});
+    EXPECT_TRUE(game.落下タイマー.running());
+    game.key_down(vk::q, 0);
+  }
+  settings.set(settings.指令モード, 0);
+  game.ノルマ_click();
+  game.ステージ選択(2);
+  game.ステージ選択(3);  // a goal without words: no line
+  const std::vector<std::string> t = texts();
+  EXPECT_NE(std::find(t.begin(), t.end(), "ステージ2\r\n最短1手、ヒント：例\r\n落ちる物：H\r\n3連鎖すべし。"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "ステージ3\r\n最短1手、ヒント：例\r\n落ちる物：H"), t.end());
+
+  // Paused it shows and stays paused; outside quota mode it is hidden.
+  game.key_down(vk::p, 0);
+  game.menu_bar.click("ステージ説明");
+  EXPECT_EQ(texts().size(), 1u);
+  EXPECT_FALSE(game.落下タイマー.running());
+  game.key_down(vk::p, 0);
+  game.key_down(vk::q, 0);
+  texts();
+  game.menu_bar.click("ステージ説明");
+  EXPECT_TRUE(texts().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/common/help_viewer.h"
 
+#include <QKeyEvent>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
@@ -25,6 +26,17 @@ void HelpViewer::open(const QString& html_file) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* e) {
+  // Esc closes, and so does Enter unless it follows a link chosen with Tab.
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (e->modifiers() == Qt::NoModifier &&
+      (e->key() == Qt::Key_Escape || (enter && !textCursor().hasSelection()))) {
+    if (!e->isAutoRepeat()) close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(e);
 }
 
 std::string help_document_name(const std::string& game_file) {

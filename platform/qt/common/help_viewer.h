@@ -12,6 +12,9 @@ class HelpViewer : public QTextBrowser {
   HelpViewer();
   // Shows the document and brings the window to the front.
   void open(const QString& html_file);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The name of the HTML document that stands for a help file the game names:

@@ -35,8 +35,11 @@ void LabelView::apply(const Label& m) {
     p.setColor(QPalette::WindowText, to_qcolor(m.colour));
     if (m.background) p.setColor(QPalette::Window, to_qcolor(*m.background));
     label_->setPalette(p);
-    label_->setAutoFillBackground(m.background.has_value());
   }
+  // An opaque background is drawn behind text only: the empty falling atom
+  // left on the board when a game ends must not hide the cell below it.
+  if (const bool fill = m.background && !m.text.empty(); label_->autoFillBackground() != fill)
+    label_->setAutoFillBackground(fill);
   const bool new_place = first || m.place != shown_->place;
   if (new_place) label_->setGeometry(twips_to_px(m.place, dpi_));
   const bool new_font = first || m.font != shown_->font;

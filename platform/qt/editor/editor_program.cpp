@@ -9,6 +9,7 @@
 #include "editor/solver_search.h"
 #include "platform/data_folder.h"
 #include "platform/qt/common/japanese_ui.h"
+#include "platform/qt/common/preferences.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/editor/background_check.h"
 #include "platform/qt/editor/editor_view.h"
@@ -38,8 +39,11 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
 
   EditorView view(editor);
   if (before_window_shows) before_window_shows(view);
-  view.show_centred();
-  return QApplication::exec();
+  const QString preferences = preferences_file();
+  view.show_placed(Preferences::read(preferences).point(editor_window_key));
+  const int status = QApplication::exec();
+  remember(preferences, [&](Preferences& p) { p.set(editor_window_key, view.pos()); });
+  return status;
 }
 
 }  // namespace pirukan::qt

@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <stdexcept>
 
+#include "game/pause_message.h"
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/key_codes.h"
+#include "platform/qt/common/menu_focus.h"
 #include "platform/qt/common/twips.h"
 
 namespace pirukan::qt {
@@ -39,13 +41,14 @@ MainView::MainView(メイン& game)
   menus_ = std::make_unique<MenuBinding>(*menuBar(), game_.menu_bar, [this](MenuItem& item) {
     forward([&] { game_.menu_bar.click(item.name, item.index); });
   });
+  keep_keys_across_menus(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   sync();
 }
 
-void MainView::show_centred() {
+void MainView::show_placed(std::optional<QPoint> remembered) {
   adjustSize();
-  move_to_screen_centre(*this);
+  move_to_remembered_place(*this, remembered);
   show();
   // It takes the keyboard from the title window that has just gone.
   activateWindow();
@@ -65,7 +68,18 @@ void MainView::sync() {
     enabled_shown_ = game_.enabled;
     setEnabled(enabled_shown_);
   }
-  for (auto& [model, view] : labels_) view.apply(*model);
+  // A game held because another program has the keyboard says so, as a
+  // paused one does; the message comes back with the focus.
+  const bool held = !game_.window_active && game_.falling_active;
+  for (auto& [model, view] : labels_) {
+    if (held && model == &game_.発生物質表示) {
+      Label waiting = *model;
+      waiting.text = pause_message;
+      view.apply(waiting);
+    } else {
+      view.apply(*model);
+    }
+  }
   menus_->sync();
   timers_.sync();
   for (const auto& window_sync : window_syncs_) window_sync();

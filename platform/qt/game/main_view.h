@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/main_window.h"
@@ -19,8 +20,9 @@ class MainView : public QMainWindow {
  public:
   explicit MainView(メイン& game);
 
-  // Shows the window centred on the screen; showing it activates it.
-  void show_centred();
+  // Shows the window where the player had it (when it is still on a screen),
+  // else centred on the screen; showing it activates it.
+  void show_placed(std::optional<QPoint> remembered);
   void sync();
   // A secondary window's view: synced after every event, as the main
   // window's own widgets are.

@@ -1,6 +1,7 @@
 #include "platform/qt/game/secondary_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -50,6 +51,7 @@ QPushButton& SecondaryWindow::add_button(CommandButton& model) {
   auto* b = new QPushButton(QString::fromStdString(model.caption), client_);
   b->setGeometry(twips_to_px(model.place, dpi_));
   b->setAutoDefault(false);
+  if (model.is_default) default_ = &model;
   QObject::connect(b, &QPushButton::clicked, [this, &model] { run([&model] { model.click(); }); });
   buttons_.emplace_back(&model, b);
   return *b;
@@ -64,6 +66,7 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
   if (menus_) menus_->sync();
   if (isEnabled() != enabled) setEnabled(enabled);
   if (visible && !isVisible()) {
+    if (first_focus_) first_focus_->setFocus();
     adjustSize();
     move_to_screen_centre(*this);
     show();
@@ -76,6 +79,20 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
 bool SecondaryWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && on_activate_) run(on_activate_);
   return QWidget::event(e);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if ((!enter && e->key() != Qt::Key_Escape) || e->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  // A repeat is a key held down before: Enter held from dropping atoms must
+  // not press OK in the window the game's end brings up.
+  if (!e->isAutoRepeat()) {
+    if (enter && default_) run([this] { default_->click(); });
+    else run(on_close_);
+  }
 }
 
 void SecondaryWindow::closeEvent(QCloseEvent* e) {

@@ -1,10 +1,12 @@
 // One copy of the game per user: a second copy is refused while the first
-// runs, and a lock left by a copy that died never blocks the next start.
+// runs, and a lock left by a copy that died never blocks the next start; the
+// second copy brings the first to the front.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/qt/common/front_door.h"
 #include "platform/qt/common/single_instance.h"
 
 using pirukan::qt::SingleInstance;
@@ -48,6 +50,22 @@ class SingleInstanceTest : public QObject {
     QVERIFY(cut_short.open(QIODevice::WriteOnly));  // empty: cut short while written
     cut_short.close();
     QVERIFY(SingleInstance(lock()).first());
+  }
+
+  void a_second_copy_knocks_and_the_first_comes_to_the_front() {
+    const QString socket = dir_.filePath(QStringLiteral("Pirukan.socket"));
+    QVERIFY(!pirukan::qt::knock(socket));  // nobody runs
+    {
+      // A socket left by a copy that crashed is taken over.
+      QFile stale(socket);
+      QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
+    int knocks = 0;
+    const pirukan::qt::FrontDoor door(socket, [&] { ++knocks; });
+    QVERIFY(pirukan::qt::knock(socket));
+    QTRY_COMPARE(knocks, 1);
+    QVERIFY(pirukan::qt::knock(socket));
+    QTRY_COMPARE(knocks, 2);
   }
 
   void no_place_for_the_lock_does_not_stop_the_game() {

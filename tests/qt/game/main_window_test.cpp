@@ -87,6 +87,18 @@ class MainWindowTest : public QObject {
     QVERIFY(!find_action(*view().menuBar(), "ランキング(&R)...")->isEnabled());
   }
 
+  void the_empty_falling_atom_left_by_the_game_over_hides_nothing() {
+    open();
+    QTest::keyClick(&view(), Qt::Key_F2);
+    QTest::keyClick(&view(), Qt::Key_Left);
+    QTest::keyClick(&view(), Qt::Key_Q);  // gives up: the game is over
+    QCOMPARE(w_->ws.boxes.front().text, std::string("ゲームオーバー"));
+    QLabel& falling = widget(falling_atom);
+    QVERIFY(falling.isVisible());
+    QCOMPARE(falling.text(), QString());
+    QVERIFY(!falling.autoFillBackground());  // the cell below shows through
+  }
+
   void arrows_move_and_enter_drops_the_atom() {
     open();
     QTest::keyClick(&view(), Qt::Key_F2);
