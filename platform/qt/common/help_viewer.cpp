@@ -6,11 +6,12 @@
 #include <cctype>
 
 #include "platform/qt/common/centre.h"
+#include "platform/qt/common/preferences.h"
 #include "platform/seam.h"
 
 namespace pirukan::qt {
 
-HelpViewer::HelpViewer() {
+HelpViewer::HelpViewer(QString preferences) : preferences_(std::move(preferences)) {
   setWindowFlags(Qt::Window);
   setOpenExternalLinks(true);
   resize(720, 640);
@@ -21,7 +22,10 @@ HelpViewer::HelpViewer() {
 void HelpViewer::open(const QString& html_file) {
   setSource(QUrl::fromLocalFile(html_file));
   if (!isVisible()) {
-    move_to_screen_centre(*this);
+    const std::optional<QRect> place =
+        preferences_.isEmpty() ? std::nullopt : Preferences::read(preferences_).rect(help_window_key);
+    if (place) resize(place->size());
+    move_to_remembered_place(*this, place ? std::optional<QPoint>(place->topLeft()) : std::nullopt);
   }
   show();
   raise();
@@ -37,6 +41,12 @@ void HelpViewer::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QTextBrowser::keyPressEvent(e);
+}
+
+void HelpViewer::hideEvent(QHideEvent* e) {
+  if (!preferences_.isEmpty())
+    remember(preferences_, [this](Preferences& p) { p.set(help_window_key, QRect(pos(), size())); });
+  QTextBrowser::hideEvent(e);
 }
 
 std::string help_document_name(const std::string& game_file) {

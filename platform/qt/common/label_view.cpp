@@ -45,7 +45,8 @@ void LabelView::apply(const Label& m) {
   const bool new_font = first || m.font != shown_->font;
   if (new_font) {
     designed_ = QFont(designed_font(m.font.family));
-    designed_.setPointSizeF(m.font.points);
+    // A window drawn smaller to fit its screen draws its fonts smaller too.
+    designed_.setPointSizeF(m.font.points * dpi_ / label_->logicalDpiY());
     designed_.setBold(m.font.bold);
     // Unhinted outlines keep the designed proportions, and running the
     // fonts' hinting programs was a tenth of drawing the first window.

@@ -69,7 +69,9 @@ Answer QtWindowSystem::ask(const MessageBox& box) {
 QtWindowSystem::QtWindowSystem(Installation installation)
     : installation_(std::move(installation)),
       sounds_(module_backend(QString::fromStdString(installation_.sound_module().string()))) {}
-QtWindowSystem::~QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() {
+  if (help_) help_->hide();  // open at the end: its place is kept all the same
+}
 
 QString QtWindowSystem::installed(const std::string& game_path) const {
   const auto file = installation_.find(local_path(game_path).toStdString());
@@ -83,7 +85,7 @@ void QtWindowSystem::play_sound(Sound sound) {
 bool QtWindowSystem::open_help(const std::string& file) {
   const QString document = installed(help_document_name(file));
   if (document.isEmpty()) return false;
-  if (!help_) help_ = std::make_unique<HelpViewer>();
+  if (!help_) help_ = std::make_unique<HelpViewer>(preferences);
   help_->open(document);
   return true;
 }

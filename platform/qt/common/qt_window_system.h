@@ -33,6 +33,10 @@ class QtWindowSystem : public WindowSystem {
   void set_sounds_on(bool on) { sounds_on_ = on; }
   bool sounds_on() const { return sounds_on_; }
 
+  // The player's preferences file, where the help viewer's place is kept;
+  // empty for none.
+  QString preferences;
+
   // Runs before a box opens, so the windows underneath show the state the
   // box is about.
   std::function<void()> before_modal;

@@ -23,6 +23,8 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
   const std::string argv0 = app.arguments().value(0).toStdString();
   const Installation installation = Installation::of_running_program(argv0.c_str());
   QtWindowSystem window_system(installation);
+  const QString preferences = preferences_file();
+  window_system.preferences = preferences;
   // The game's data folder, by the rule both programs share.
   std::filesystem::path data_dir;
   try {
@@ -39,7 +41,6 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
 
   EditorView view(editor);
   if (before_window_shows) before_window_shows(view);
-  const QString preferences = preferences_file();
   view.show_placed(Preferences::read(preferences).point(editor_window_key));
   const int status = QApplication::exec();
   remember(preferences, [&](Preferences& p) { p.set(editor_window_key, view.pos()); });

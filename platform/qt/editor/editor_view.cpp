@@ -13,6 +13,7 @@
 #include "datafiles/storable_text.h"
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
+#include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/key_codes.h"
 #include "platform/qt/common/menu_focus.h"
@@ -101,7 +102,8 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromStdString(editor.caption));
   setWindowIcon(window_icon());
-  const int dpi = logicalDpiX();
+  // The menu bar above, the status line below.
+  const int dpi = fitting_dpi(*this, ステージエディタ::client_area, 2 * menu_bar_height(*this));
 
   auto* client = new QWidget(this);
   client->setFixedSize(twips_to_px(ステージエディタ::client_area, dpi).size());

@@ -86,10 +86,11 @@ int run_game(QApplication& app, const std::optional<std::filesystem::path>& data
   const std::optional<std::filesystem::path> data_dir = data ? data : find_data_folder(app);
   if (!data_dir) return 1;
   QtWindowSystem window_system(Installation::of_running_program(app.arguments().value(0).toStdString().c_str()));
+  const QString preferences = preferences_file();
+  window_system.preferences = preferences;
   設定 settings;  // the settings dialog, hidden until it is opened
   メイン game(settings, window_system, *data_dir);
 
-  const QString preferences = preferences_file();
   タイトル title;
   title.load(window_system, game.game_random());
   std::unique_ptr<MainWindows> main_windows;

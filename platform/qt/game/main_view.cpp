@@ -10,6 +10,7 @@
 #include "game/pause_message.h"
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
+#include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/key_codes.h"
 #include "platform/qt/common/menu_focus.h"
 #include "platform/qt/common/twips.h"
@@ -22,7 +23,7 @@ MainView::MainView(メイン& game)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowIcon(window_icon());
-  const int dpi = logicalDpiX();
+  const int dpi = fitting_dpi(*this, メイン::client_area, menu_bar_height(*this));
 
   auto* client = new QWidget(this);
   client->setFixedSize(twips_to_px(メイン::client_area, dpi).size());

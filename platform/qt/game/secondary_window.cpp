@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/qt/common/centre.h"
+#include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/twips.h"
 #include "platform/qt/game/window_focus.h"
 
@@ -21,7 +22,7 @@ SecondaryWindow::SecondaryWindow(MainView& main, const Rect& client_area,
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromStdString(caption));
   MainView::mark_secondary(*this);
-  dpi_ = logicalDpiX();
+  dpi_ = fitting_dpi(*this, client_area, menu ? menu_bar_height(*this) : 0);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -165,6 +165,22 @@ class WindowSystemTest : public QObject {
       QTest::keyClick(visible_help().value(0), key);
       QVERIFY(visible_help().isEmpty());
     }
+
+    // Its place and size are the player's, from one run to the next.
+    const QString preferences = program.filePath("config/pirukan.conf");
+    const QRect place(QPoint(30, 40) + shown[0]->screen()->availableGeometry().topLeft(), QSize(500, 300));
+    {
+      QtWindowSystem first_run{Installation(program.path().toStdString())};
+      first_run.preferences = preferences;
+      QVERIFY(first_run.open_help("Pirukan.hlp"));
+      QTextBrowser& help = *visible_help().value(0);
+      help.resize(place.size());
+      help.move(place.topLeft());
+    }  // the run ends with the help open
+    QtWindowSystem next_run{Installation(program.path().toStdString())};
+    next_run.preferences = preferences;
+    QVERIFY(next_run.open_help("Pirukan.hlp"));
+    QCOMPARE(QRect(visible_help().value(0)->pos(), visible_help().value(0)->size()), place);
   }
 
   void system_information_program_is_started_when_installed() {
