@@ -32,14 +32,22 @@ QMessageBox::Icon to_qicon(Icon i) {
 void widen_for_title(QMessageBox& box) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!grid) return;
-  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  const QFontMetrics title(title_font());
   const int width = title.horizontalAdvance(box.windowTitle()) + title_bar_room(title);
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 }  // namespace
 
-int title_bar_room(const QFontMetrics& title) { return 6 * title.height(); }
+int title_bar_room(const QFontMetrics& title) { return 8 * title.height(); }
+
+QFont title_font() {
+  // Desktops draw titles bold, and often larger than the windows' text.
+  QFont f = QApplication::font("QMdiSubWindowTitleBar");
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.1);
+  return f;
+}
 
 QString local_path(const std::string& game_path) {
   return QString::fromStdString(game_path).replace(u'\\', u'/');

@@ -54,6 +54,8 @@ class QtWindowSystem : public WindowSystem {
 // The room a title bar takes beside its title (the icon and the buttons), in
 // the title font's lines; a box is at least its title plus this wide.
 int title_bar_room(const QFontMetrics& title);
+// The font a desktop's title bar is measured in.
+QFont title_font();
 
 // The game names files relative to its folder with backslashes.
 QString local_path(const std::string& game_path);

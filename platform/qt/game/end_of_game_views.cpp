@@ -50,6 +50,8 @@ EndOfGameViews::EndOfGameViews(MainView& main, メイン& game) : main_(main), g
   results_ = std::make_unique<SecondaryWindow>(main, 結果::client_area, r.caption, &r.menu_bar,
                                                [&r] { r.close_request(); });
   results_->add_labels(r.labels());
+  // The captions line their colons up with full-width spaces.
+  for (const Label& caption : r.Label2) results_->view_of(caption).use_fixed_pitch();
   results_->add_button(r.Command1);
   results_->add_button(r.Command2);
 

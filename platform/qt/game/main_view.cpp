@@ -1,6 +1,8 @@
 #include "platform/qt/game/main_view.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QLayout>
@@ -38,6 +40,8 @@ MainView::MainView(メイン& game)
 
   // Created in model order, so the falling atom lies above the cells.
   for (const Label* model : game_.labels()) labels_.emplace_back(model, LabelView(client, dpi));
+  for (auto& [model, view] : labels_) view.apply(*model);
+  keep_texts_clear(*beaker);
 
   menus_ = std::make_unique<MenuBinding>(*menuBar(), game_.menu_bar, [this](MenuItem& item) {
     forward([&] { game_.menu_bar.click(item.name, item.index); });
@@ -45,6 +49,32 @@ MainView::MainView(メイン& game)
   keep_keys_across_menus(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   sync();
+}
+
+void MainView::keep_texts_clear(const BeakerPicture& beaker) {
+  // A text never runs into a neighbour that starts inside its place and
+  // stands beside it ("Next:" and the first waiting piece) ...
+  const int edge = int(std::lround(LabelView::edge_margin * logicalDpiX() / 96.0));
+  for (auto& [model, view] : labels_) {
+    if (is_piece(*model)) continue;
+    const QRect place = view.widget().geometry();
+    int right = place.right() + 1;
+    for (auto& [other, other_view] : labels_) {
+      if (model->align != Align::left) break;
+      const QRect o = other_view.widget().geometry();
+      if (other == &game_.board.Label1[falling_atom] || other == model) continue;
+      const QRect both = place.intersected(o);
+      if (o.left() > place.left() && 2 * both.height() > std::min(place.height(), o.height()))
+        right = std::min(right, o.left() - edge);
+    }
+    // ... and the message line keeps below the beaker's rim.
+    const int top = model == &game_.発生物質表示 ? std::max(0, beaker.rim_bottom_px() - place.top()) : 0;
+    view.keep_clear(QMargins(0, top, place.right() + 1 - right, 0));
+  }
+}
+
+bool MainView::is_piece(const Label& model) const {
+  return &model >= &game_.board.Label1.front() && &model <= &game_.board.Label1.back();
 }
 
 void MainView::show_placed(std::optional<QPoint> remembered) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/main_window.h"
+#include "platform/qt/common/artwork.h"
 #include "platform/qt/common/label_view.h"
 #include "platform/qt/common/menu_binding.h"
 #include "platform/qt/common/timer_driver.h"
@@ -47,6 +48,8 @@ class MainView : public QMainWindow {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void keep_texts_clear(const BeakerPicture& beaker);
+  bool is_piece(const Label& model) const;  // a board cell or one of the three pieces
   template <class Event>
   void forward(Event&& event) {
     if (game_.ended) return;

@@ -42,9 +42,11 @@ void SecondaryWindow::add_labels(const std::vector<Label*>& models) {
   for (const Label* m : models) labels_.emplace_back(m, LabelView(client_, dpi_));
 }
 
-QLabel& SecondaryWindow::widget_of(const Label& model) {
+QLabel& SecondaryWindow::widget_of(const Label& model) { return view_of(model).widget(); }
+
+LabelView& SecondaryWindow::view_of(const Label& model) {
   for (auto& [m, view] : labels_)
-    if (m == &model) return view.widget();
+    if (m == &model) return view;
   throw std::out_of_range("not a label of this window");
 }
 

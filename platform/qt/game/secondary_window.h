@@ -30,6 +30,7 @@ class SecondaryWindow : public QWidget {
   int dpi() const { return dpi_; }
   void add_labels(const std::vector<Label*>& models);
   QLabel& widget_of(const Label& model);
+  LabelView& view_of(const Label& model);
   QPushButton& add_button(CommandButton& model);
   // Runs a model event of this window through the main view.
   void run(const std::function<void()>& event) { main_.run(event); }

@@ -91,7 +91,7 @@ class WindowSystemTest : public QObject {
     for (const char* title : {"", "名前が入力されていませんがよろしいですか？さん"}) {
       int width = 0, needed = 0;
       when_box_opens([&](QMessageBox& box) {
-        const QFontMetrics font(QApplication::font("QMdiSubWindowTitleBar"));
+        const QFontMetrics font(qt::title_font());
         needed = font.horizontalAdvance(box.windowTitle()) + qt::title_bar_room(font);
         width = box.width();
         box.button(QMessageBox::Ok)->click();

@@ -23,7 +23,7 @@ namespace {
 QStringList label_texts(QWidget& window) {
   QStringList texts;
   for (const QLabel* l : window.findChildren<QLabel*>())
-    if (l->isVisibleTo(&window)) texts << l->text();
+    if (l->isVisibleTo(&window)) texts << QString(l->text()).remove(u'\n');  // as one line
   return texts;
 }
 
