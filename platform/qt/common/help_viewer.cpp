@@ -1,6 +1,7 @@
 #include "platform/qt/common/help_viewer.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
@@ -14,7 +15,6 @@ namespace pirukan::qt {
 HelpViewer::HelpViewer(QString preferences) : preferences_(std::move(preferences)) {
   setWindowFlags(Qt::Window);
   setOpenExternalLinks(true);
-  resize(720, 640);
   connect(this, &QTextBrowser::sourceChanged, this,
           [this] { setWindowTitle(documentTitle().isEmpty() ? QString::fromUtf8(program_title) : documentTitle()); });
 }
@@ -24,7 +24,8 @@ void HelpViewer::open(const QString& html_file) {
   if (!isVisible()) {
     const std::optional<QRect> place =
         preferences_.isEmpty() ? std::nullopt : Preferences::read(preferences_).rect(help_window_key);
-    if (place) resize(place->size());
+    // Never larger than the screen, at any scale factor.
+    resize((place ? place->size() : QSize(720, 640)).boundedTo(screen()->availableGeometry().size() * 0.9));
     move_to_remembered_place(*this, place ? std::optional<QPoint>(place->topLeft()) : std::nullopt);
   }
   show();

@@ -61,7 +61,9 @@ void LabelView::apply(const Label& m) {
     // The designed fonts set their lines one em apart: a place nearly two
     // ems high was made for several lines, a lower one for a single line,
     // which must never break onto a second line that the place hides.
-    label_->setWordWrap(label_->height() >= 1.9 * m.font.points * dpi_ / 72);
+    // Measured in twips (a point is 20), so that a window drawn smaller to
+    // fit its screen decides as at its designed size.
+    label_->setWordWrap(m.place.height >= 1.9 * m.font.points * 20);
   }
   if (new_text || new_place || new_font) fit();
   if (first || m.align != shown_->align) label_->setAlignment(to_alignment(m.align));

@@ -1,15 +1,18 @@
 // At a scale factor of 2 the offscreen screen (800 x 800 pixels) is 400 x
 // 400 logical pixels, smaller than the main window and the settings dialog
 // were designed: each is drawn smaller, whole on the screen, its places and
-// fonts in proportion.
+// fonts in proportion; the help viewer opens no larger than the screen.
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
 #include "game/main_window.h"
 #include "platform/qt/common/fit_to_screen.h"
+#include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/common/twips.h"
 #include "platform/qt/game/main_view.h"
 #include "platform/qt/game/settings_view.h"
@@ -50,6 +53,19 @@ class FitScreenTest : public QObject {
     QTest::keyClick(&view, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(dialog.isVisible());
     QVERIFY(screen.contains(dialog.frameGeometry()));
+  }
+
+  void the_help_viewer_fits_the_screen() {
+    QTemporaryDir program;
+    QFile html(program.filePath("Pirukan.html"));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<html><body>help</body></html>");
+    html.close();
+    qt::QtWindowSystem ws{Installation(program.path().toStdString())};
+    QVERIFY(ws.open_help("Pirukan.hlp"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QTextBrowser*>(w) && w->isVisible())
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
   }
 };
 
