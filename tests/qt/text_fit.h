@@ -28,13 +28,12 @@ inline QString overflow_of(const QLabel& label) {
   if (text.isEmpty()) return {};
   const QFontMetricsF m(label.font());
   const QRect box = label.contentsRect();
-  // A text keeps a margin to every edge of its window.
+  // A text keeps a margin to the side edges of its window.
   if (const QWidget* window = label.parentWidget()) {
     const int edge = qRound(qt::LabelView::edge_margin * label.logicalDpiX() / 96.0);
-    const QRect inside = window->rect().adjusted(edge, edge, -edge, -edge);
-    if (!inside.contains(box.translated(label.pos())))
-      return QString("the text's room %1,%2 %3x%4 reaches the window's edge")
-          .arg(box.x() + label.x()).arg(box.y() + label.y()).arg(box.width()).arg(box.height());
+    const int left = label.x() + box.left(), right = label.x() + box.right() + 1;
+    if (left < edge || right > window->width() - edge)
+      return QString("the text's room %1..%2 reaches the window's edge").arg(left).arg(right);
   }
   if (label.wordWrap()) {
     // It breaks only between words, and each line fits, so that no break

@@ -83,14 +83,13 @@ void LabelView::keep_clear(QMargins clear) {
 }
 
 void LabelView::fit() {
-  // The window's edges: a text that reached them would touch the frame.
+  // The window's side edges: a text that reached them would touch the
+  // frame. (A line's own leading keeps it off the top and the bottom.)
   const int edge = int(std::lround(edge_margin * dpi_ / 96.0));
   const QRect place = label_->geometry();
-  const QSize window = label_->parentWidget()->size();
-  const QMargins keep(std::max({clear_.left(), edge - place.left(), 0}),
-                      std::max({clear_.top(), edge - place.top(), 0}),
-                      std::max({clear_.right(), place.right() + 1 - (window.width() - edge), 0}),
-                      std::max({clear_.bottom(), place.bottom() + 1 - (window.height() - edge), 0}));
+  const int window = label_->parentWidget()->width();
+  const QMargins keep(std::max({clear_.left(), edge - place.left(), 0}), clear_.top(),
+                      std::max({clear_.right(), place.right() + 1 - (window - edge), 0}), clear_.bottom());
   label_->setText(text_);
   const LabelFit fit = fit_label_text(*label_, designed_, place.size().shrunkBy(keep));
   if (fit.text != text_) label_->setText(fit.text);

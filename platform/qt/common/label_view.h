@@ -16,15 +16,15 @@ class LabelView {
   LabelView(QWidget* parent, int dpi);
   void apply(const Label& model);
   QLabel& widget() { return *label_; }
-  // What of its place the text keeps clear of, beyond the window's edges
-  // (which every text keeps clear of): a line drawn across the place, a
-  // neighbour that starts inside it. In pixels, from each side.
+  // What of its place the text keeps clear of, beyond the window's side
+  // edges (which every text keeps clear of): a line drawn across the place,
+  // a neighbour that starts inside it. In pixels, from each side.
   void keep_clear(QMargins clear);
   // Draws in the font's fixed-pitch twin (japanese_ui.h): for a column of
   // captions padded to line up.
   void use_fixed_pitch();
 
-  // The room a text keeps from the edges of its window, at 96 dpi.
+  // The room a text keeps from the side edges of its window, at 96 dpi.
   static constexpr int edge_margin = 5;
 
  private:
