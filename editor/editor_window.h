@@ -78,8 +78,13 @@ class ステージエディタ {
   int colour_scheme = 0;
   AtomColours atom_colours = editor_colours(0);
 
+  std::string last_save;  // "ステージ31に保存しました。" once a save succeeded
+
   // The stage in the window as the stage file holds it.
   StageRecord stage() const;
+  // The window's status line: the goal, which the menu shows only as a
+  // check mark, and the last save.
+  std::string status_line() const;
 
   // ---- menu commands ----
   void データ読み込み(int stage);

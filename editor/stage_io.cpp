@@ -73,6 +73,7 @@ void ステージエディタ::データ書き込み(int n) {
   }
   try {
     write_stage(data_dir_, n, r);
+    last_save = "ステージ" + std::to_string(n) + "に保存しました。";
   } catch (const DataFileError& e) {
     // The old file is whole (the write goes through a temporary file) and
     // the stage stays in the window for another try.

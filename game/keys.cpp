@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "game/pause_message.h"
 #include "game/play.h"
 #include "game/stage_jump.h"
 #include "platform/key_codes.h"
@@ -126,7 +127,7 @@ bool Play::convert(int key) {
 
 void Play::toggle_pause() {
   if (clocks.fall && !paused) {
-    show(Display::message, "Pause中！");
+    show(Display::message, pause_message);
     clocks.fall = false;
     clocks.clock = false;
     paused = true;

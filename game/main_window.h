@@ -120,6 +120,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // keypad (false when refused).
   void ノルマ_click();
   bool ステージ選択(int stage);
+  void ステージ説明_click();  // the stage's announcement again
   // The end of a normal game: the ranking check, the results, and the
   // ranking window's way to them.
   void 優秀();   // ranks the score: the name entry for a place, else the ranking

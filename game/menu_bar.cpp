@@ -6,7 +6,9 @@ namespace pirukan {
 void メイン::build_menu() {
   MenuItem game = menu_item("", "Zarumeta(&S)");
   game.add(menu_item("start", "通常モードで開始(&S)", "F2")).on_click = [this] { start(); };
-  game.add(menu_item("ノルマ", "ノルマモードで開始(&N)", "Ctrl+F2")).on_click = [this] { ノルマ_click(); };
+  MenuItem& quota = game.add(menu_item("ノルマ", "ノルマモードで開始(&N)", "Ctrl+F2"));
+  quota.on_click = [this] { ノルマ_click(); };
+  quota.greyed_tip = "ゲーム中でないときに、設定(Ctrl+O)で「指令モード」にチェックを入れると選べます。";
   game.add(menu_separator());
   game.add(menu_item("exit_", "作成終了(&X)", "Ctrl+C")).on_click = [this] { 終了(); };
 
@@ -24,6 +26,10 @@ void メイン::build_menu() {
     }
     stages.add(std::move(sub));
   }
+  stages.add(menu_separator());
+  stages.add(menu_item("ステージ説明", "ステージの説明をもう一度(&A)...", "F1")).on_click = [this] {
+    ステージ説明_click();
+  };
 
   MenuItem colours = menu_item("", "原子の色(&C)");
   for (int k = 0; k < colour_scheme_count; ++k) {

@@ -97,9 +97,11 @@ class Play : public PlayState {
   void time_up();
   // The text of the stage's announcement.
   std::string stage_announcement() const;
-  // The goal as 指令表示 words it ("面3：" or "指令3：" and the task); empty
-  // when a kind that is switched off is not yet named.
-  std::string goal_words(const std::string& word) const;
+  // The goal in the words 指令表示 says after its "面N：" or "指令N：":
+  // "全消しすべし。", "2連鎖すべし。", "水を発生させるべし。"; empty for a goal
+  // that cannot be put in words (a type other than these three, a molecule
+  // number above the catalogue's).
+  std::string goal_words() const;
 
  private:
   void report(const Report& r) const {

@@ -14,27 +14,27 @@ void Play::指令発動() {
   show_goal("指令");
 }
 
-std::string Play::goal_words(const std::string& word) const {
-  const std::string head = word + std::to_string(goal_number) + "：";
+std::string Play::goal_words() const {
   switch (goal_type) {
     case GoalType::clear:
-      return head + "全消しすべし。";
+      return "全消しすべし。";
     case GoalType::chain:
-      return head + std::to_string(goal_target) + "連鎖すべし。";
-    case GoalType::molecule: {
-      // A kind that is switched off is not named until it is switched on.
-      if (goal_target > last_molecule_kind || !orderable(goal_target)) return {};
-      const char* verb = goal_target == kind::水素核融合 ? "を起こすべし。" : "を発生させるべし。";
-      return head + options_->name(goal_target) + verb;
-    }
+      return std::to_string(goal_target) + "連鎖すべし。";
+    case GoalType::molecule:
+      if (goal_target > last_molecule_kind) return {};
+      return options_->name(goal_target) +
+             (goal_target == kind::水素核融合 ? "を起こすべし。" : "を発生させるべし。");
     default:
       return {};
   }
 }
 
 void Play::show_goal(const std::string& word) {
-  // Without words for the goal the label keeps its text.
-  if (const std::string words = goal_words(word); !words.empty()) show(Display::goal, words);
+  // A goal that cannot be put in words shows none, never the last stage's;
+  // a kind that is switched off is not named until it is switched on.
+  const std::string words = goal_words();
+  const bool named = goal_type != GoalType::molecule || orderable(goal_target);
+  show(Display::goal, named && !words.empty() ? word + std::to_string(goal_number) + "：" + words : "");
 }
 
 void Play::指令達成() {

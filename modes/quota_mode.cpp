@@ -60,6 +60,10 @@ std::string Play::stage_announcement() const {
   std::string text = "ステージ" + std::to_string(goal_number);
   if (stage_cleared.at(goal_number)) text += "(クリア済み)";
   text += "\r\n" + stage_comment + "\r\n" + stage_drop_text;
+  // Without command mode the goal label is hidden and the goal would be
+  // said nowhere.
+  if (!options_->command_mode())
+    if (const std::string words = goal_words(); !words.empty()) text += "\r\n" + words;
   // An unchecked kind is never recognised: the stage cannot be cleared. A
   // fluorine kind greyed out while fluorine atoms are off but still checked
   // is recognised, so its stage can be cleared with the stage's own fluorine.

@@ -92,9 +92,10 @@ TEST_F(CommandMode, GoalTextsByType) {
       {2, 5, "面7：5連鎖すべし。"},
       {3, kind::水, "面7：水を発生させるべし。"},
       {3, kind::水素核融合, "面7：水素核融合を起こすべし。"},
-      {0, 0, "unchanged"},
-      {4, 0, "unchanged"},
-      {3, 60, "unchanged"},  // no such kind
+      // A goal that cannot be worded shows none, not the one before.
+      {0, 0, ""},
+      {4, 0, ""},
+      {3, 60, ""},  // no such kind
   };
   play.quota_mode = true;
   play.goal_number = 7;
@@ -110,7 +111,7 @@ TEST_F(CommandMode, GoalTextsByType) {
   record.shown[Display::goal] = "unchanged";
   order(3, kind::水);
   play.指令発動();
-  EXPECT_EQ(record.text(Display::goal), "unchanged");
+  EXPECT_EQ(record.text(Display::goal), "");
 }
 
 TEST_F(CommandMode, AMoleculeOrderIsMetWhenTheMoleculeIsCounted) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "datafiles/stage_file.h"
@@ -68,7 +69,8 @@ TEST_F(QuotaMode, StartingSetsUpStageOneAndAnnouncesIt) {
   EXPECT_TRUE(play.quota_mode);
   EXPECT_EQ(play.goal_number, 1);
   EXPECT_EQ(said(), (std::vector<std::string>{
-                        "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O",
+                        "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O\r\n"
+                        "水素を発生させるべし。",  // the goal label is off
                         "準備ができたらOKを押して下さい。"}));
   EXPECT_EQ(record.text(Display::goal), "面1：水素を発生させるべし。");
   EXPECT_EQ(play.board.記号取得(3, 1), "H");
@@ -188,7 +190,8 @@ TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
     said();
     land(c.column);
     EXPECT_EQ(said(), (std::vector<std::string>{"stage 5 cleared",
-                                                "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C",
+                                                "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C\r\n"
+                                                "二酸化炭素を発生させるべし。",
                                                 "準備ができたらOKを押して下さい。"}));
     EXPECT_TRUE(play.stage_cleared[5]);
     EXPECT_EQ(play.goal_number, 6);
@@ -240,7 +243,7 @@ TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   play.ステージ選択(30);
   said();
   land(3);
-  EXPECT_EQ(said()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H");
+  EXPECT_EQ(said()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H\r\n全消しすべし。");
   EXPECT_EQ(play.goal_number, 1);
 
   play.ステージ選択(35);
@@ -295,6 +298,13 @@ class QuotaWindow : public testing::GameTest {
     settle();
   }
   MenuItem& stage_item(int n) { return game.menu_bar.at(stage_menu_names[n / 10], n); }
+  // The boxes' texts since the last call.
+  std::vector<std::string> texts() {
+    std::vector<std::string> t;
+    for (const MessageBox& b : ws.boxes) t.push_back(b.text);
+    ws.boxes.clear();
+    return t;
+  }
   // A quota game over: its box, the way back to the menus, every timer stopped.
   void expect_quota_game_over() {
     ASSERT_FALSE(ws.boxes.empty());
@@ -357,6 +367,57 @@ TEST_F(QuotaWindow, AnUnreadableStage) {
   land(3);
   expect_quota_game_over();
   EXPECT_TRUE(stage_item(1).checked);
+}
+
+TEST_F(QuotaMode, AStageWhoseGoalCannotBeWordedShowsNoneNotTheLastOne) {
+  settings.set(settings.指令モード, 1);
+  stage(1, {"", "", "", "", ""}, 3, 12, {"H"});
+  stage(2, {"", "", "", "", ""}, 7, 1, {"H"});   // no such goal type
+  stage(3, {"", "", "", "", ""}, 2, 2, {"H"});
+  stage(4, {"", "", "", "", ""}, 3, 60, {"H"});  // no such molecule
+  play.start_quota();
+  EXPECT_EQ(record.text(Display::goal), "面1：水を発生させるべし。");
+  for (auto [n, shown] : {std::pair{2, ""}, {3, "面3：2連鎖すべし。"}, {4, ""}}) {
+    ASSERT_TRUE(play.ステージ選択(n));
+    EXPECT_EQ(record.text(Display::goal), shown) << n;
+  }
+}
+
+TEST_F(QuotaWindow, WithoutTheGoalLabelTheAnnouncementNamesTheGoalAndCanBeShownAgain) {
+  stage(1, {"", "", "", "", ""}, 3, 12, {"H"}, "最短1手、ヒント：例");
+  stage(2, {"", "", "", "", ""}, 2, 3, {"H"}, "最短1手、ヒント：例");
+  stage(3, {"", "", "", "", ""}, 9, 1, {"H"}, "最短1手、ヒント：例");
+  for (int label : {0, 1}) {
+    settings.set(settings.指令モード, label);
+    texts();
+    game.ノルマ_click();
+    const std::string words = label ? "" : "\r\n水を発生させるべし。";
+    EXPECT_EQ(texts().at(0), "ステージ1\r\n最短1手、ヒント：例\r\n落ちる物：H" + words);
+
+    // Shown again from the stage menu: the fall waits while it is open.
+    game.menu_bar.click("ステージ説明");
+    EXPECT_EQ(texts(), std::vector<std::string>{"ステージ1\r\n最短1手、ヒント：例\r\n落ちる物：H" + words});
+    EXPECT_TRUE(game.落下タイマー.running());
+    game.key_down(vk::q, 0);
+  }
+  settings.set(settings.指令モード, 0);
+  game.ノルマ_click();
+  game.ステージ選択(2);
+  game.ステージ選択(3);  // a goal without words: no line
+  const std::vector<std::string> t = texts();
+  EXPECT_NE(std::find(t.begin(), t.end(), "ステージ2\r\n最短1手、ヒント：例\r\n落ちる物：H\r\n3連鎖すべし。"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "ステージ3\r\n最短1手、ヒント：例\r\n落ちる物：H"), t.end());
+
+  // Paused it shows and stays paused; outside quota mode it is hidden.
+  game.key_down(vk::p, 0);
+  game.menu_bar.click("ステージ説明");
+  EXPECT_EQ(texts().size(), 1u);
+  EXPECT_FALSE(game.落下タイマー.running());
+  game.key_down(vk::p, 0);
+  game.key_down(vk::q, 0);
+  texts();
+  game.menu_bar.click("ステージ説明");
+  EXPECT_TRUE(texts().empty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct MenuItem {
   bool checked = false;
   bool checkable = false;
   bool visible = true;
+  std::string greyed_tip;  // shown on the item while it is greyed: how it opens
   std::vector<MenuItem> items;  // a submenu when not empty
   std::function<void()> on_click;
 

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/qt/common/fitting_font.h"
+#include "platform/qt/common/label_view.h"
+
 namespace pirukan::testing {
 
 // The ink of one line of text, from the top of its line box.
@@ -25,7 +28,22 @@ inline QString overflow_of(const QLabel& label) {
   if (text.isEmpty()) return {};
   const QFontMetricsF m(label.font());
   const QRect box = label.contentsRect();
+  // A text keeps a margin to the side edges of its window.
+  if (const QWidget* window = label.parentWidget()) {
+    const int edge = qRound(qt::LabelView::edge_margin * label.logicalDpiX() / 96.0);
+    const int left = label.x() + box.left(), right = label.x() + box.right() + 1;
+    if (left < edge || right > window->width() - edge)
+      return QString("the text's room %1..%2 reaches the window's edge").arg(left).arg(right);
+  }
   if (label.wordWrap()) {
+    // It breaks only between words, and each line fits, so that no break
+    // of the label's own comes in between.
+    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1))
+      if (i == 0 || !qt::line_may_break_after(text[i - 1]))
+        return QString("a line breaks inside a word: \"%1\"").arg(text);
+    for (const QString& line : text.split(u'\n'))
+      if (m.horizontalAdvance(qt::without_end_space(line)) > box.width())
+        return QString("\"%1\" is %2 px wide in %3").arg(line).arg(m.horizontalAdvance(line)).arg(box.width());
     const int lines = qRound(label.heightForWidth(box.width()) / m.lineSpacing());
     const double bottom = (lines - 1) * m.lineSpacing() + ink(label.font(), text).bottom();
     if (bottom > box.height())
@@ -43,9 +61,11 @@ inline QString overflow_of(const QLabel& label) {
 inline QString overflow_of(const QAbstractButton& button, int indicator_metric, int spacing_metric) {
   const QStyle& s = *button.style();
   const QFontMetricsF m(button.font());
+  // Clear of what starts where its place ends.
   const double width = s.pixelMetric(QStyle::PixelMetric(indicator_metric), nullptr, &button) +
                        s.pixelMetric(QStyle::PixelMetric(spacing_metric), nullptr, &button) +
-                       m.horizontalAdvance(button.text());
+                       m.horizontalAdvance(button.text()) +
+                       qt::caption_clearance * button.logicalDpiX() / 96.0;
   if (width > button.width()) return QString("%1 px wide in %2").arg(width).arg(button.width());
   if (ink(button.font(), button.text()).height() > button.height())
     return QString("%1 px high in %2").arg(ink(button.font(), button.text()).height()).arg(button.height());

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <cmath>
 
 namespace pirukan::qt {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // (bottom of row 1), so the glass encloses x 36..246 and y 26..392.
 constexpr double beaker_width = 283, beaker_height = 402;
 const QColor outline(58, 68, 84);
+constexpr double rim_bottom = 19;
 
 void draw_beaker(QPainter& p) {
   // The grid's coordinates name pixel centres.
@@ -24,7 +26,7 @@ void draw_beaker(QPainter& p) {
   p.setPen(QPen(outline, 2));
   p.setBrush(QColor(214, 226, 236));
   p.drawPolygon(QPolygonF({{30, 9}, {10, 3}, {8, 6}, {30, 19}}));
-  p.drawRoundedRect(QRectF(QPointF(28, 8), QPointF(255, 19)), 4, 4);
+  p.drawRoundedRect(QRectF(QPointF(28, 8), QPointF(255, rim_bottom)), 4, 4);
 
   // Light on the glass.
   p.setPen(Qt::NoPen);
@@ -96,6 +98,11 @@ QPixmap icon_at(int size) {
   return pixmap;
 }
 }  // namespace
+
+int BeakerPicture::rim_bottom_px() const {
+  // The line's half width below the edge, and the half pixel of the grid.
+  return y() + int(std::ceil((rim_bottom + 1.5) * height() / beaker_height));
+}
 
 void BeakerPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);

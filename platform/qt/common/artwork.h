@@ -11,6 +11,9 @@ namespace pirukan::qt {
 class BeakerPicture : public QWidget {
  public:
   using QWidget::QWidget;
+  // The first row of pixels below the rim's line, in the parent's
+  // coordinates: a text drawn across the rim is hard to read.
+  int rim_bottom_px() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

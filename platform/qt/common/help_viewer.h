@@ -9,9 +9,18 @@ namespace pirukan::qt {
 
 class HelpViewer : public QTextBrowser {
  public:
-  HelpViewer();
+  // preferences: the player's preferences file, where the viewer's place
+  // and size are kept between runs; empty for none.
+  explicit HelpViewer(QString preferences = {});
   // Shows the document and brings the window to the front.
   void open(const QString& html_file);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  QString preferences_;
 };
 
 // The name of the HTML document that stands for a help file the game names:

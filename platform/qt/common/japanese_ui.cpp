@@ -46,6 +46,12 @@ QString designed_font(const std::string& family) {
   return QFont::substitute(QString::fromStdString(family));
 }
 
+QString fixed_pitch_twin(const QString& installed) {
+  if (installed == QLatin1String("IPAPGothic")) return QStringLiteral("IPAGothic");
+  if (installed == QLatin1String("IPAPMincho")) return QStringLiteral("IPAMincho");
+  return installed;
+}
+
 QString text_for_font(const std::string& text, const std::string& family) {
   QString shown = QString::fromStdString(text);
   for (const Substitute& s : substitutes) {

@@ -15,6 +15,10 @@ void use_japanese_ui(QApplication& app);
 // does not have costs a fallback search through every installed font, which
 // made up a fifth of the start-up time, so the name is mapped beforehand.
 QString designed_font(const std::string& family);
+// The fixed-pitch twin of an installed proportional font: captions padded
+// with full-width spaces ("危険度　　:") line their colons up only where
+// every full-width character is equally wide, as in the designed fonts.
+QString fixed_pitch_twin(const QString& installed);
 
 // The text as a label in that font shows it. Where the installed family
 // draws the full-width forms (！, ？, ０...) blank, they become their

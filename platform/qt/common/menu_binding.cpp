@@ -16,6 +16,7 @@ void MenuBinding::add(QWidget& container, MenuItem& item, int parent) {
   QAction* action;
   if (!item.items.empty()) {
     auto* menu = new QMenu(caption, &container);
+    menu->setToolTipsVisible(true);  // the tips of greyed items
     action = menu->menuAction();
   } else {
     action = new QAction(caption, &container);
@@ -27,7 +28,7 @@ void MenuBinding::add(QWidget& container, MenuItem& item, int parent) {
     QObject::connect(action, &QAction::triggered, [this, &item] { on_trigger_(item); });
   }
   container.addAction(action);
-  bound_.push_back({&item, action, parent, item.caption});
+  bound_.push_back({&item, action, parent, item.caption, {}});
   const int self = int(bound_.size()) - 1;
   if (QMenu* menu = action->menu())
     for (MenuItem& child : item.items) add(*menu, child, self);
@@ -45,6 +46,10 @@ void MenuBinding::sync() {
     if (b.action->isEnabled() != (above && m.enabled)) b.action->setEnabled(above && m.enabled);
     if (b.action->isVisible() != m.visible) b.action->setVisible(m.visible);
     if (b.action->isChecked() != m.checked) b.action->setChecked(m.checked);
+    if (const std::string& tip = m.enabled ? std::string() : m.greyed_tip; b.tip != tip) {
+      b.tip = tip;
+      b.action->setToolTip(QString::fromStdString(tip));
+    }
     if (b.caption != m.caption) {
       b.caption = m.caption;
       b.action->setText(QString::fromStdString(m.caption));

@@ -25,6 +25,7 @@ class MenuBinding {
     QAction* action;
     int parent;  // index into bound_, -1 for an item of the bar
     std::string caption;
+    std::string tip;  // the tip the action shows; empty: none
   };
   void add(QWidget& container, MenuItem& item, int parent);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's window system on Qt: modal message boxes, sounds, the help file,
 // the system-information program, the clock and the end of the program.
+#include <QFontMetrics>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,6 +29,14 @@ class QtWindowSystem : public WindowSystem {
   void end_program() override;
   unsigned long long random_seed() override;
 
+  // Sound effects can be switched off; the game asks for them all the same.
+  void set_sounds_on(bool on) { sounds_on_ = on; }
+  bool sounds_on() const { return sounds_on_; }
+
+  // The player's preferences file, where the help viewer's place is kept;
+  // empty for none.
+  QString preferences;
+
   // Runs before a box opens, so the windows underneath show the state the
   // box is about.
   std::function<void()> before_modal;
@@ -39,7 +48,14 @@ class QtWindowSystem : public WindowSystem {
   Installation installation_;
   SoundPlayer sounds_;
   std::unique_ptr<HelpViewer> help_;
+  bool sounds_on_ = true;
 };
+
+// The room a title bar takes beside its title (the icon and the buttons), in
+// the title font's lines; a box is at least its title plus this wide.
+int title_bar_room(const QFontMetrics& title);
+// The font a desktop's title bar is measured in.
+QFont title_font();
 
 // The game names files relative to its folder with backslashes.
 QString local_path(const std::string& game_path);

@@ -10,6 +10,7 @@
 #include "editor/solver_search.h"
 #include "platform/data_folder.h"
 #include "platform/qt/common/japanese_ui.h"
+#include "platform/qt/common/preferences.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/editor/background_check.h"
 #include "platform/qt/editor/editor_view.h"
@@ -23,6 +24,8 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
   const std::string argv0 = app.arguments().value(0).toStdString();
   const Installation installation = Installation::of_running_program(argv0.c_str());
   QtWindowSystem window_system(installation);
+  const QString preferences = preferences_file();
+  window_system.preferences = preferences;
   // The game's data folder, by the rule both programs share.
   std::filesystem::path data_dir;
   std::vector<std::string> not_placed;
@@ -42,8 +45,10 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
 
   EditorView view(editor);
   if (before_window_shows) before_window_shows(view);
-  view.show_centred();
-  return QApplication::exec();
+  view.show_placed(Preferences::read(preferences).point(editor_window_key));
+  const int status = QApplication::exec();
+  remember(preferences, [&](Preferences& p) { p.set(editor_window_key, view.pos()); });
+  return status;
 }
 
 }  // namespace pirukan::qt

@@ -6,14 +6,18 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QValidator>
 #include <QVBoxLayout>
 
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
+#include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/key_codes.h"
+#include "platform/qt/common/menu_focus.h"
 #include "platform/qt/common/twips.h"
+#include "platform/qt/editor/edit_marks.h"
 
 namespace pirukan::qt {
 namespace {
@@ -51,6 +55,8 @@ class CommentView : public QWidget {
     QObject::connect(box_, &QLineEdit::textEdited, [this](const QString& text) {
       view_.run([this, text] { model_.set_text(text.toStdString()); });
     });
+    // Enter hands the hint over, as the close box does.
+    QObject::connect(box_, &QLineEdit::returnPressed, [this] { view_.run([this] { model_.close_request(); }); });
   }
 
   QLineEdit& box() { return *box_; }
@@ -95,7 +101,8 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromStdString(editor.caption));
   setWindowIcon(window_icon());
-  const int dpi = logicalDpiX();
+  // The menu bar above, the status line below.
+  const int dpi = fitting_dpi(*this, ステージエディタ::client_area, 2 * menu_bar_height(*this));
 
   auto* client = new QWidget(this);
   client->setFixedSize(twips_to_px(ステージエディタ::client_area, dpi).size());
@@ -111,9 +118,22 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
   labels_.reserve(editor.Label1.size());
   for (std::size_t i = 0; i < editor.Label1.size(); ++i) labels_.emplace_back(client, dpi);
 
+  marks_ = new EditMarks(*client, [this] {
+    EditMarks::Marks m;
+    for (int i = first_slot; i < editor_label_count; ++i)
+      if (editor_.Label1[i].text.empty()) m.empty_slots.push_back(widget_of(i).geometry());
+    if (editor_.selected_cell >= 0 && editor_.selected_cell < editor_label_count)
+      m.selected = widget_of(editor_.selected_cell).geometry();
+    return m;
+  });
+
   menus_ = std::make_unique<MenuBinding>(*menuBar(), editor.menu_bar, [this](MenuItem& item) {
     run([&] { editor_.menu_bar.click(item.name, item.index); });
   });
+  keep_keys_across_menus(*this);
+  status_ = new QLabel(statusBar());
+  statusBar()->addWidget(status_, 1);
+  statusBar()->setSizeGripEnabled(false);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   sync();
 }
@@ -129,15 +149,18 @@ CommentView& EditorView::comment_view() {
 QWidget& EditorView::comment_window() { return comment_view(); }
 QLineEdit& EditorView::comment_box() { return comment_view().box(); }
 
-void EditorView::show_centred() {
+void EditorView::show_placed(std::optional<QPoint> remembered) {
   adjustSize();
-  move_to_screen_centre(*this);
+  move_to_remembered_place(*this, remembered);
   show();
   activateWindow();
 }
 
 void EditorView::sync() {
   for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i].apply(editor_.Label1[i]);
+  marks_->sync();
+  if (const QString status = QString::fromStdString(editor_.status_line()); status_->text() != status)
+    status_->setText(status);
   menus_->sync();
   if (isEnabled() != editor_.enabled) setEnabled(editor_.enabled);
   if (comment_ || editor_.comment_window.visible) comment_view().sync();

@@ -34,8 +34,8 @@ EndOfGameViews::EndOfGameViews(MainView& main, メイン& game) : main_(main), g
   name_entry_ = std::make_unique<SecondaryWindow>(main, 名前入力::client_area, n.caption,
                                                   &n.menu_bar, [&n] { n.exit_(); });
   name_entry_->add_labels({&n.Label1});
-  // Created first, so the name box has the focus when the window opens.
   name_box_ = new QLineEdit(&name_entry_->client());
+  name_entry_->focus_on_showing(*name_box_);
   name_box_->setGeometry(twips_to_px(n.Text1.place, name_entry_->dpi()));
   name_box_->setFont(font_of(n.Text1.font));
   name_box_->setMaxLength(n.Text1.max_length);
@@ -43,14 +43,15 @@ EndOfGameViews::EndOfGameViews(MainView& main, メイン& game) : main_(main), g
   QObject::connect(name_box_, &QLineEdit::textEdited, [this, &n](const QString& text) {
     name_entry_->run([&n, text] { n.Text1.text = text.toStdString(); });
   });
-  QObject::connect(name_box_, &QLineEdit::returnPressed,
-                   [this, &n] { name_entry_->run([&n] { n.exit_(); }); });
+  // Enter in the box passes on to the window, which presses OK.
   name_entry_->add_button(n.Command1);
 
   結果& r = game.results;
   results_ = std::make_unique<SecondaryWindow>(main, 結果::client_area, r.caption, &r.menu_bar,
                                                [&r] { r.close_request(); });
   results_->add_labels(r.labels());
+  // The captions line their colons up with full-width spaces.
+  for (const Label& caption : r.Label2) results_->view_of(caption).use_fixed_pitch();
   results_->add_button(r.Command1);
   results_->add_button(r.Command2);
 

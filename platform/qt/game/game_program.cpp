@@ -9,14 +9,18 @@
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
 #include "platform/data_folder.h"
+#include "platform/qt/common/front_door.h"
 #include "platform/qt/common/japanese_ui.h"
+#include "platform/qt/common/preferences.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/common/single_instance.h"
 #include "platform/qt/game/about_view.h"
 #include "platform/qt/game/end_of_game_views.h"
 #include "platform/qt/game/main_view.h"
 #include "platform/qt/game/settings_view.h"
+#include "platform/qt/game/sound_switch.h"
 #include "platform/qt/game/title_view.h"
+#include "platform/qt/game/window_focus.h"
 #include "windows/settings_dialog.h"
 #include "windows/title_window.h"
 
@@ -25,10 +29,11 @@ namespace {
 
 // The windows that live from the main window's first showing to the end.
 struct MainWindows {
-  MainWindows(メイン& game, 設定& settings, QtWindowSystem& window_system)
+  MainWindows(メイン& game, 設定& settings, QtWindowSystem& window_system, const QString& preferences)
       : view(game), settings_view(settings, view), about(view, game), end_of_game(view, game) {
     window_system.before_modal = [this] { view.sync(); };
-    view.show_centred();
+    add_sound_switch(view, window_system, preferences);
+    view.show_placed(Preferences::read(preferences).point(game_window_key));
   }
   MainView view;
   SettingsView settings_view;
@@ -72,14 +77,19 @@ int run_game(QApplication& app, const std::optional<std::filesystem::path>& data
              const std::function<void(QWidget&)>& before_title_shows) {
   QApplication::setApplicationName(QStringLiteral("Pirukan"));
   QGuiApplication::setDesktopFileName(QStringLiteral(PIRUKAN_APP_ID));
-  // A second copy ends here, before any window or sound.
+  // A second copy ends here, before any window or sound, once it has asked
+  // the running copy to come to the front.
   const SingleInstance instance(instance_lock_file());
-  if (instance.another_runs()) return 0;
+  if (instance.another_runs()) {
+    knock(front_door_socket());
+    return 0;
+  }
   use_japanese_ui(app);
   if (!instance.first()) {
     QMessageBox::critical(nullptr, QString::fromUtf8(program_title), instance.failure());
     return 1;
   }
+  const FrontDoor door(front_door_socket(), &bring_game_forward);
   // The title hides before the main window shows; the game ends only by
   // quitting.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -88,6 +98,8 @@ int run_game(QApplication& app, const std::optional<std::filesystem::path>& data
   if (!data_dir) return 1;
   remove_stale_temporaries(*data_dir);
   QtWindowSystem window_system(Installation::of_running_program(app.arguments().value(0).toStdString().c_str()));
+  const QString preferences = preferences_file();
+  window_system.preferences = preferences;
   設定 settings;  // the settings dialog, hidden until it is opened
   メイン game(settings, window_system, *data_dir);
 
@@ -99,11 +111,14 @@ int run_game(QApplication& app, const std::optional<std::filesystem::path>& data
       QCoreApplication::exit(1);
       return;
     }
-    main_windows = std::make_unique<MainWindows>(game, settings, window_system);
+    main_windows = std::make_unique<MainWindows>(game, settings, window_system, preferences);
   });
   if (before_title_shows) before_title_shows(title_view);
   title_view.show_centred();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  if (main_windows)
+    remember(preferences, [&](Preferences& p) { p.set(game_window_key, main_windows->view.pos()); });
+  return status;
 }
 
 }  // namespace pirukan::qt

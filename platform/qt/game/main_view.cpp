@@ -1,15 +1,20 @@
 #include "platform/qt/game/main_view.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <stdexcept>
 
+#include "game/pause_message.h"
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
+#include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/key_codes.h"
+#include "platform/qt/common/menu_focus.h"
 #include "platform/qt/common/twips.h"
 
 namespace pirukan::qt {
@@ -20,7 +25,7 @@ MainView::MainView(メイン& game)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowIcon(window_icon());
-  const int dpi = logicalDpiX();
+  const int dpi = fitting_dpi(*this, メイン::client_area, menu_bar_height(*this));
 
   auto* client = new QWidget(this);
   client->setFixedSize(twips_to_px(メイン::client_area, dpi).size());
@@ -35,17 +40,46 @@ MainView::MainView(メイン& game)
 
   // Created in model order, so the falling atom lies above the cells.
   for (const Label* model : game_.labels()) labels_.emplace_back(model, LabelView(client, dpi));
+  for (auto& [model, view] : labels_) view.apply(*model);
+  keep_texts_clear(*beaker);
 
   menus_ = std::make_unique<MenuBinding>(*menuBar(), game_.menu_bar, [this](MenuItem& item) {
     forward([&] { game_.menu_bar.click(item.name, item.index); });
   });
+  keep_keys_across_menus(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   sync();
 }
 
-void MainView::show_centred() {
+void MainView::keep_texts_clear(const BeakerPicture& beaker) {
+  // A text never runs into a neighbour that starts inside its place and
+  // stands beside it ("Next:" and the first waiting piece) ...
+  const int edge = int(std::lround(LabelView::edge_margin * logicalDpiX() / 96.0));
+  for (auto& [model, view] : labels_) {
+    if (is_piece(*model)) continue;
+    const QRect place = view.widget().geometry();
+    int right = place.right() + 1;
+    for (auto& [other, other_view] : labels_) {
+      if (model->align != Align::left) break;
+      const QRect o = other_view.widget().geometry();
+      if (other == &game_.Label1[falling_atom] || other == model) continue;
+      const QRect both = place.intersected(o);
+      if (o.left() > place.left() && 2 * both.height() > std::min(place.height(), o.height()))
+        right = std::min(right, o.left() - edge);
+    }
+    // ... and the message line keeps below the beaker's rim.
+    const int top = model == &game_.発生物質表示 ? std::max(0, beaker.rim_bottom_px() - place.top()) : 0;
+    view.keep_clear(QMargins(0, top, place.right() + 1 - right, 0));
+  }
+}
+
+bool MainView::is_piece(const Label& model) const {
+  return &model >= &game_.Label1.front() && &model <= &game_.Label1.back();
+}
+
+void MainView::show_placed(std::optional<QPoint> remembered) {
   adjustSize();
-  move_to_screen_centre(*this);
+  move_to_remembered_place(*this, remembered);
   show();
   // It takes the keyboard from the title window that has just gone.
   activateWindow();
@@ -57,6 +91,7 @@ void MainView::sync() {
     timers_.sync(/*halted=*/true);
     return;
   }
+  game_.render();
   if (game_.caption != caption_shown_) {
     caption_shown_ = game_.caption;
     setWindowTitle(QString::fromStdString(caption_shown_));
@@ -65,7 +100,18 @@ void MainView::sync() {
     enabled_shown_ = game_.enabled;
     setEnabled(enabled_shown_);
   }
-  for (auto& [model, view] : labels_) view.apply(*model);
+  // A game held because another program has the keyboard says so, as a
+  // paused one does; the message comes back with the focus.
+  const bool held = !game_.window_active && game_.play.falling_active;
+  for (auto& [model, view] : labels_) {
+    if (held && model == &game_.発生物質表示) {
+      Label waiting = *model;
+      waiting.text = pause_message;
+      view.apply(waiting);
+    } else {
+      view.apply(*model);
+    }
+  }
   menus_->sync();
   timers_.sync();
   for (const auto& window_sync : window_syncs_) window_sync();

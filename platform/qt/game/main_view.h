@@ -6,9 +6,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/main_window.h"
+#include "platform/qt/common/artwork.h"
 #include "platform/qt/common/label_view.h"
 #include "platform/qt/common/menu_binding.h"
 #include "platform/qt/common/timer_driver.h"
@@ -19,8 +21,9 @@ class MainView : public QMainWindow {
  public:
   explicit MainView(メイン& game);
 
-  // Shows the window centred on the screen; showing it activates it.
-  void show_centred();
+  // Shows the window where the player had it (when it is still on a screen),
+  // else centred on the screen; showing it activates it.
+  void show_placed(std::optional<QPoint> remembered);
   void sync();
   // A secondary window's view: synced after every event, as the main
   // window's own widgets are.
@@ -45,6 +48,8 @@ class MainView : public QMainWindow {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void keep_texts_clear(const BeakerPicture& beaker);
+  bool is_piece(const Label& model) const;  // a board cell or one of the three pieces
   template <class Event>
   void forward(Event&& event) {
     if (game_.ended) return;

@@ -1,11 +1,13 @@
 #include "platform/qt/game/secondary_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 #include "platform/qt/common/centre.h"
+#include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/twips.h"
 #include "platform/qt/game/window_focus.h"
 
@@ -20,7 +22,7 @@ SecondaryWindow::SecondaryWindow(MainView& main, const Rect& client_area,
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromStdString(caption));
   MainView::mark_secondary(*this);
-  dpi_ = logicalDpiX();
+  dpi_ = fitting_dpi(*this, client_area, menu ? menu_bar_height(*this) : 0);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -40,9 +42,11 @@ void SecondaryWindow::add_labels(const std::vector<Label*>& models) {
   for (const Label* m : models) labels_.emplace_back(m, LabelView(client_, dpi_));
 }
 
-QLabel& SecondaryWindow::widget_of(const Label& model) {
+QLabel& SecondaryWindow::widget_of(const Label& model) { return view_of(model).widget(); }
+
+LabelView& SecondaryWindow::view_of(const Label& model) {
   for (auto& [m, view] : labels_)
-    if (m == &model) return view.widget();
+    if (m == &model) return view;
   throw std::out_of_range("not a label of this window");
 }
 
@@ -50,6 +54,7 @@ QPushButton& SecondaryWindow::add_button(CommandButton& model) {
   auto* b = new QPushButton(QString::fromStdString(model.caption), client_);
   b->setGeometry(twips_to_px(model.place, dpi_));
   b->setAutoDefault(false);
+  if (model.is_default) default_ = &model;
   QObject::connect(b, &QPushButton::clicked, [this, &model] { run([&model] { model.click(); }); });
   buttons_.emplace_back(&model, b);
   return *b;
@@ -64,6 +69,7 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
   if (menus_) menus_->sync();
   if (isEnabled() != enabled) setEnabled(enabled);
   if (visible && !isVisible()) {
+    if (first_focus_) first_focus_->setFocus();
     adjustSize();
     move_to_screen_centre(*this);
     show();
@@ -76,6 +82,20 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
 bool SecondaryWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && on_activate_) run(on_activate_);
   return QWidget::event(e);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if ((!enter && e->key() != Qt::Key_Escape) || e->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  // A repeat is a key held down before: Enter held from dropping atoms must
+  // not press OK in the window the game's end brings up.
+  if (!e->isAutoRepeat()) {
+    if (enter && default_) run([this] { default_->click(); });
+    else run(on_close_);
+  }
 }
 
 void SecondaryWindow::closeEvent(QCloseEvent* e) {

@@ -10,4 +10,9 @@ namespace pirukan::qt {
 
 void hide_passing_focus(QWidget& window);
 
+// A second start of the game: every window of this one comes up from behind
+// other programs' windows or out of the task bar, and the one that takes
+// the player's input gets the keyboard.
+void bring_game_forward();
+
 }  // namespace pirukan::qt

@@ -1,10 +1,12 @@
 // One copy of the game per user: a second copy is refused while the first
-// runs, and a lock left by a copy that died never blocks the next start.
+// runs, and a lock left by a copy that died never blocks the next start; the
+// second copy brings the first to the front.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/qt/common/front_door.h"
 #include "platform/qt/common/single_instance.h"
 
 using pirukan::qt::SingleInstance;
@@ -71,6 +73,22 @@ class SingleInstanceTest : public QObject {
       QVERIFY2(instance.failure().contains(dir_.filePath(QString::fromUtf8(c.file))), qPrintable(instance.failure()));
     }
     QVERIFY(SingleInstance(lock()).failure().isEmpty());
+  }
+
+  void a_second_copy_knocks_and_the_first_comes_to_the_front() {
+    const QString socket = dir_.filePath(QStringLiteral("Pirukan.socket"));
+    QVERIFY(!pirukan::qt::knock(socket));  // nobody runs
+    {
+      // A socket left by a copy that crashed is taken over.
+      QFile stale(socket);
+      QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
+    int knocks = 0;
+    const pirukan::qt::FrontDoor door(socket, [&] { ++knocks; });
+    QVERIFY(pirukan::qt::knock(socket));
+    QTRY_COMPARE(knocks, 1);
+    QVERIFY(pirukan::qt::knock(socket));
+    QTRY_COMPARE(knocks, 2);
   }
 };
 

@@ -1,6 +1,7 @@
 // The game's window system on Qt: its message boxes answer like the game's
 // boxes, in Japanese, and a missing sound or help file disturbs nothing.
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,6 +88,40 @@ class WindowSystemTest : public QObject {
     QCOMPARE(icon, QMessageBox::Information);
   }
 
+  void a_box_is_as_wide_as_its_title() {
+    QtWindowSystem ws(nowhere());
+    for (const char* title : {"", "名前が入力されていませんがよろしいですか？さん"}) {
+      int width = 0, needed = 0;
+      when_box_opens([&](QMessageBox& box) {
+        const QFontMetrics font(qt::title_font());
+        needed = font.horizontalAdvance(box.windowTitle()) + qt::title_bar_room(font);
+        width = box.width();
+        box.button(QMessageBox::Ok)->click();
+      });
+      ws.ask({title, "OK", Icon::none, Buttons::ok, Answer::ok});
+      QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
+    }
+  }
+
+  void a_box_takes_only_keys_pressed_after_it_appeared() {
+    QtWindowSystem ws(nowhere());
+    bool open_after_held_keys = false;
+    when_box_opens([&](QMessageBox& box) {
+      QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+      // Enter held down since play: its repeats and its release.
+      for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(focus, &repeat);
+      }
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(focus, &release);
+      open_after_held_keys = box.isVisible();
+      QTest::keyClick(focus, Qt::Key_Return);  // pressed now: it answers
+    });
+    QCOMPARE(ws.ask({"", "ゲームオーバー", Icon::none, Buttons::yes_no, Answer::no}), Answer::no);
+    QVERIFY(open_after_held_keys);
+  }
+
   void the_wait_keeps_the_event_loop_turning() {
     // The quit sound plays from the event loop during the wait.
     QtWindowSystem ws(nowhere());
@@ -125,6 +160,29 @@ class WindowSystemTest : public QObject {
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0]->windowTitle(), QString("ヘルプ"));
     QVERIFY(shown[0]->toPlainText().contains("遊び方"));
+
+    // Esc and Enter close it, as any window of the game.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      QVERIFY(ws.open_help("Pirukan.hlp"));
+      QTest::keyClick(visible_help().value(0), key);
+      QVERIFY(visible_help().isEmpty());
+    }
+
+    // Its place and size are the player's, from one run to the next.
+    const QString preferences = program.filePath("config/pirukan.conf");
+    const QRect place(QPoint(30, 40) + shown[0]->screen()->availableGeometry().topLeft(), QSize(500, 300));
+    {
+      QtWindowSystem first_run{Installation(program.path().toStdString())};
+      first_run.preferences = preferences;
+      QVERIFY(first_run.open_help("Pirukan.hlp"));
+      QTextBrowser& help = *visible_help().value(0);
+      help.resize(place.size());
+      help.move(place.topLeft());
+    }  // the run ends with the help open
+    QtWindowSystem next_run{Installation(program.path().toStdString())};
+    next_run.preferences = preferences;
+    QVERIFY(next_run.open_help("Pirukan.hlp"));
+    QCOMPARE(QRect(visible_help().value(0)->pos(), visible_help().value(0)->size()), place);
   }
 
   void system_information_program_is_started_when_installed() {

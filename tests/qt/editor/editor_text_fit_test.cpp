@@ -57,7 +57,7 @@ class EditorTextFitTest : public QObject {
     f_ = std::make_unique<EditorFixture>(settings_lines_for(0, 0, true));
     QVERIFY(f_->editor.load());
     view_ = std::make_unique<qt::EditorView>(f_->editor);
-    view_->show_centred();
+    view_->show_placed(std::nullopt);
     QVERIFY(QTest::qWaitForWindowActive(view_.get()));
   }
   void cleanup() {

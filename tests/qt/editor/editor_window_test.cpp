@@ -13,6 +13,7 @@
 
 #include "editor/editor_window.h"
 #include "platform/qt/editor/background_check.h"
+#include "platform/qt/editor/edit_marks.h"
 #include "platform/qt/editor/editor_view.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/qt/offscreen.h"
@@ -41,7 +42,7 @@ class EditorWindowTest : public QObject {
     f_ = std::make_unique<testing::EditorFixture>(testing::settings_lines_for(3, 0, true), check);
     QVERIFY(editor().load());
     view_ = std::make_unique<EditorView>(editor());
-    view().show_centred();
+    view().show_placed(std::nullopt);
     QVERIFY(QTest::qWaitForWindowActive(&view()));
   }
 
@@ -72,6 +73,48 @@ class EditorWindowTest : public QObject {
     click(first_slot);
     QCOMPARE(view().widget_of(first_slot).text(), QString("C"));
     QCOMPARE(editor().falling_count, 1);
+  }
+
+  // Whether a label's top edge (its first three rows of pixels) shows the
+  // colour somewhere: where a frame around it runs.
+  bool framed(int label, const QColor& colour) {
+    const QImage drawn = view().centralWidget()->grab().toImage();
+    const QRect place = view().widget_of(label).geometry();
+    for (int y = place.top(); y < place.top() + 3; ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        if (drawn.pixelColor(x, y) == colour) return true;
+    return false;
+  }
+
+  void the_selection_and_the_empty_slots_are_framed() {
+    open();
+    const QColor selection = qt::EditMarks::selection_colour, slot = qt::EditMarks::slot_colour;
+    QVERIFY(!framed(cell_index(2, 1), selection));
+    click(cell_index(2, 1));
+    QVERIFY(framed(cell_index(2, 1), selection));
+    click(cell_index(2, 5));  // nothing there to select
+    QVERIFY(!framed(cell_index(2, 1), selection));
+
+    // Each empty slot shows its outline; a filled one its atom instead.
+    QVERIFY(framed(first_slot, slot));
+    QVERIFY(framed(editor_label_count - 1, slot));
+    click(first_slot);
+    QVERIFY(framed(first_slot, selection));
+    QVERIFY(!framed(first_slot, slot));
+    click(first_slot + 5);  // past the list's end: no selection
+    QVERIFY(!framed(first_slot, selection));
+    QVERIFY(framed(first_slot + 1, slot));
+  }
+
+  void the_status_line_shows_the_goal_and_the_last_save() {
+    open();
+    QCOMPARE(view().status_line().text(), QString("指令：全消しすべし。"));
+    action("&5連鎖").trigger();
+    QCOMPARE(view().status_line().text(), QString("指令：5連鎖すべし。"));
+    f_->ws.answers = {Answer::yes};
+    QTest::keyClick(&view(), Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(view().status_line().text(), QString("指令：5連鎖すべし。　ステージ33に保存しました。"));
+    QVERIFY(view().status_line().isVisible());
   }
 
   void goal_menus_show_one_check_mark() {
@@ -107,6 +150,16 @@ class EditorWindowTest : public QObject {
     QVERIFY(!comment.isVisible());
     QVERIFY(view().isEnabled());
     QCOMPARE(editor().stage_comment, std::string("H2O!"));
+
+    // Enter hands it over as the close box does.
+    action("コメント(&C)...").trigger();
+    QVERIFY(comment.isVisible());
+    box.selectAll();
+    QTest::keyClicks(&box, "X");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(!comment.isVisible());
+    QVERIFY(view().isEnabled());
+    QCOMPARE(editor().stage_comment, std::string("X"));
   }
 
   void shift_f1_saves_to_stage_31_after_the_question() {

@@ -23,7 +23,7 @@ namespace {
 QStringList label_texts(QWidget& window) {
   QStringList texts;
   for (const QLabel* l : window.findChildren<QLabel*>())
-    if (l->isVisibleTo(&window)) texts << l->text();
+    if (l->isVisibleTo(&window)) texts << QString(l->text()).remove(u'\n');  // as one line
   return texts;
 }
 
@@ -142,6 +142,55 @@ class EndOfGameTest : public QObject {
     QVERIFY(button(*ranking, "結果...").isEnabled());
     QVERIFY(label_texts(*ranking).contains("Anna,bc"));
     ranking->close();
+    QVERIFY(!w_->ends->ranking());
+    QVERIFY(w_->view->isEnabled());
+  }
+
+  // Keys as the desktop delivers them: to the widget with the focus.
+  static void press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+
+  void every_name_entry_takes_typing_and_enter_and_esc_close_the_windows() {
+    open();
+    lose_with_score(5000);
+    QWidget& entry = w_->ends->name_entry();
+    QVERIFY(QTest::qWaitForWindowActive(&entry));
+    w_->ws.answers = {Answer::yes};
+    QTest::mouseClick(&button(entry, "OK"), Qt::LeftButton);  // the focus goes to OK
+    QVERIFY(!entry.isVisible());
+    QWidget* ranking = w_->ends->ranking();
+    QVERIFY(ranking && ranking->isVisible());
+    QTRY_VERIFY(ranking->isActiveWindow());
+    press(Qt::Key_Escape);
+    QVERIFY(!w_->ends->ranking());
+    QTRY_VERIFY(w_->view->isActiveWindow());
+
+    // The second place of the run: the name box has the focus again.
+    lose_with_score(6000);
+    QVERIFY(QTest::qWaitForWindowActive(&entry));
+    QCOMPARE(QApplication::focusWidget(), &w_->ends->name_box());
+    QTest::keyClicks(nullptr, "Bo");
+    w_->ws.answers = {Answer::yes};
+    press(Qt::Key_Return);
+    QCOMPARE(w_->ws.boxes.back().text, std::string("名前は、『Bo』でよろしいですか？"));
+    QCOMPARE(w_->game.ranking_table.list(0, 0)[0].name, std::string("Bo"));
+
+    // Enter closes the ranking as its 閉じる does; Esc the results, Enter
+    // presses OK in the molecules window.
+    ranking = w_->ends->ranking();
+    QTRY_VERIFY(ranking->isActiveWindow());
+    QTest::mouseClick(&button(*ranking, "結果..."), Qt::LeftButton);
+    QWidget& results = w_->ends->results();
+    QTRY_VERIFY(results.isActiveWindow());
+    QTest::mouseClick(&button(results, "詳細..."), Qt::LeftButton);
+    QWidget& molecules = w_->ends->molecules();
+    QTRY_VERIFY(molecules.isActiveWindow());
+    press(Qt::Key_Return);
+    QVERIFY(!molecules.isVisible());
+    QTRY_VERIFY(results.isActiveWindow());
+    press(Qt::Key_Escape);
+    QVERIFY(!results.isVisible());
+    QTRY_VERIFY(ranking->isActiveWindow());
+    press(Qt::Key_Return);
     QVERIFY(!w_->ends->ranking());
     QVERIFY(w_->view->isEnabled());
   }

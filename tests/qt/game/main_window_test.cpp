@@ -87,6 +87,40 @@ class MainWindowTest : public QObject {
     QVERIFY(!find_action(*view().menuBar(), "ランキング(&R)...")->isEnabled());
   }
 
+  void the_empty_falling_atom_left_by_the_game_over_hides_nothing() {
+    open();
+    QTest::keyClick(&view(), Qt::Key_F2);
+    QTest::keyClick(&view(), Qt::Key_Left);
+    QTest::keyClick(&view(), Qt::Key_Q);  // gives up: the game is over
+    QCOMPARE(w_->ws.boxes.front().text, std::string("ゲームオーバー"));
+    QLabel& falling = widget(falling_atom);
+    QVERIFY(falling.isVisible());
+    QCOMPARE(falling.text(), QString());
+    QVERIFY(!falling.autoFillBackground());  // the cell below shows through
+  }
+
+  // Pixels of the label's own drawing darker than any atom colour of the
+  // scheme or the beaker behind it: an outline's.
+  static int dark_pixels(QLabel& label) {
+    const QImage drawn = label.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (const QColor c = drawn.pixelColor(x, y); c.alpha() > 128 && c.lightness() < 70) ++dark;
+    return dark;
+  }
+
+  void light_symbols_get_a_dark_outline_in_their_own_colour() {
+    open();
+    game().play.board.set(cell_index(2, 1), "H");  // white in the first scheme
+    game().play.board.set(cell_index(3, 1), "O");  // red
+    view().sync();
+    QLabel& h = widget(cell_index(2, 1));
+    QCOMPARE(h.palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QVERIFY(dark_pixels(h) > 20);
+    QCOMPARE(dark_pixels(widget(cell_index(3, 1))), 0);
+  }
+
   void arrows_move_and_enter_drops_the_atom() {
     open();
     QTest::keyClick(&view(), Qt::Key_F2);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QtTest>
 #include <memory>
@@ -117,13 +118,50 @@ class PlayKeysTest : public QObject {
     QCOMPARE(game().play.fall_x, 1);
   }
 
+  // Keys as the desktop delivers them: to the widget with the focus.
+  static void press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+
+  void a_menu_closed_with_esc_gives_every_key_back() {
+    open_game();
+    const int x = game().play.fall_x;
+    QMenuBar& bar = *view().menuBar();
+    for (int menu : {0, 2}) {  // the game menu, then the colours
+      bar.setActiveAction(bar.actions().at(menu));
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      press(Qt::Key_Escape);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+      // The offscreen platform leaves the closed menu active; a desktop
+      // gives the window back its activation, and with it its focus.
+      QTest::qWait(0);
+      view().activateWindow();
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&view()));
+      QVERIFY(!bar.activeAction());  // no title is left highlighted
+      press(Qt::Key_Left);
+      QCOMPARE(game().play.fall_x, x - 1);
+      press(Qt::Key_Right);
+      QCOMPARE(game().play.fall_x, x);
+    }
+    // Esc asks to quit again, and Enter drops the atom instead of opening a menu.
+    w_->ws.answers = {Answer::no};
+    press(Qt::Key_Escape);
+    QCOMPARE(w_->ws.boxes.size(), std::size_t(1));
+    const auto score = game().play.score;
+    press(Qt::Key_Return);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(game().play.score, score + 25);
+  }
+
   void focus_lost_to_another_program_holds_the_fall_until_it_comes_back() {
     open_game();
+    game().発生物質表示.text = "水発生！！";
+    view().sync();
     QApplication::setActiveWindow(nullptr);
     QVERIFY(!fall_runs());
     QVERIFY(game().play.falling_active);
+    QCOMPARE(shown(game().発生物質表示), QString("Pause中!"));  // the wait shows
     QApplication::setActiveWindow(&view());
     QVERIFY(fall_runs());
+    QCOMPARE(shown(game().発生物質表示), QString("水発生!!"));
 
     // A box of the program's own is not another program.
     QMessageBox box;

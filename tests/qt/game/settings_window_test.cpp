@@ -66,6 +66,17 @@ class SettingsWindowTest : public QObject {
   }
   void cleanup() { w_.reset(); }
 
+  void enter_and_esc_close_it_as_ok_does() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      if (!dialog().isVisible()) QTest::keyClick(w_->main.get(), Qt::Key_O, Qt::ControlModifier);
+      QTRY_VERIFY(dialog().isActiveWindow());
+      click(box(model().ダイヤモンド));  // a box with the focus passes them on
+      QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+      QVERIFY(!dialog().isVisible());
+      QVERIFY(w_->main->isEnabled());
+    }
+  }
+
   void layout_and_initial_state() {
     QCOMPARE(dialog().windowTitle(), QString("設定"));
     const int dpi = dialog().logicalDpiX();
@@ -97,6 +108,16 @@ class SettingsWindowTest : public QObject {
     click(dialog().option(0));
     for (const CheckBox& m : model().Check1) QVERIFY(box(m).isChecked());
     QVERIFY(quota_action_enabled());
+  }
+
+  void the_greyed_quota_item_says_how_it_opens() {
+    QAction& quota = *find_action(*w_->main->menuBar(), "ノルマモードで開始(&N)");
+    QVERIFY(qobject_cast<QMenu*>(quota.parent())->toolTipsVisible());
+    QVERIFY(!quota.isEnabled());
+    QVERIFY2(quota.toolTip().contains("「指令モード」"), qPrintable(quota.toolTip()));
+    click(model().指令モード);
+    QVERIFY(quota.isEnabled());
+    QVERIFY(!quota.toolTip().contains("「指令モード」"));
   }
 
   void fluorine_boxes_grey_and_rename() {

@@ -13,9 +13,11 @@
 #include <QtTest>
 #include <memory>
 #include <set>
+#include <span>
 
 #include "game/main_window.h"
 #include "game/result_figures.h"
+#include "platform/qt/common/artwork.h"
 #include "platform/qt/game/about_view.h"
 #include "platform/qt/game/end_of_game_views.h"
 #include "platform/qt/game/main_view.h"
@@ -138,6 +140,16 @@ class TextFitTest : public QObject {
     メイン& g = w_->game;
     qt::MainView& v = *w_->main;
     check_current_texts("main", v);
+    // "Next:" ends before the first waiting piece's place; the message line
+    // starts below the beaker's rim.
+    const QLabel& next = v.widget_of(g.Label5);
+    const double next_end = next.x() + next.contentsRect().left() + QFontMetricsF(next.font()).horizontalAdvance(next.text());
+    if (next_end >= v.widget_of(g.Label1[next_atom]).x())
+      faults_ << QString("\"Next:\" runs to %1 px, into the first piece").arg(next_end);
+    const auto* beaker = v.centralWidget()->findChild<qt::BeakerPicture*>();
+    const QLabel& message = v.widget_of(g.発生物質表示);
+    if (message.y() + message.contentsRect().top() < beaker->rim_bottom_px())
+      faults_ << QString("the message line starts at %1 px, across the rim").arg(message.y() + message.contentsRect().top());
 
     Texts symbols{"H", "C", "O", "N", "S", "Cl", "F", "◇", "◆"};
     for (Label& cell : g.Label1) check_label("main cell", cell, v.widget_of(cell), symbols);
@@ -279,6 +291,14 @@ class TextFitTest : public QObject {
                                                               {0, 0, 0, 0}})
         comments.push_back(result_comment(score, chain, gamer, danger_rating, mania));
     check_label("results comment", res.Label1, rs.widget_of(res.Label1), comments);
+    // The captions' colons stand in one column (but 得点's, whose figure
+    // takes the rest of its row).
+    std::set<int> colons;
+    for (const Label& caption : std::span(res.Label2).subspan(1)) {
+      const QLabel& l = rs.widget_of(caption);
+      colons.insert(qRound(QFontMetricsF(l.font()).horizontalAdvance(l.text().section(u':', 0, 0))));
+    }
+    if (colons.size() != 1) faults_ << QString("results: the captions' colons stand at %1 places").arg(colons.size());
 
     発生させた分子& m = g.molecules_window;
     m.visible = true;
