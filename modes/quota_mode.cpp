@@ -49,6 +49,12 @@ bool Play::ノルマモード関係() {
   指令発動();
   ask(stage_announcement());
   ask("準備ができたらOKを押して下さい。");
+  // A stage whose middle column is already full ends the game at once, as
+  // column 3 filling up does in play: no atom could fall.
+  if (next_free_row[3] == rows + 1) {
+    ゲームオーバー();
+    return false;
+  }
   // Also after a goal met inside a resolution, so that an activation of
   // the window resumes this fall.
   falling_active = true;

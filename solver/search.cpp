@@ -126,6 +126,7 @@ bool Solver::drops(const Converted& c, Visit visit) {
 Result Solver::search(const Position& from, int depth) {
   const auto began = std::chrono::steady_clock::now();
   Result result;
+  if (play_.over_at_start()) return result;  // no move can be made
   std::deque<Node> nodes{{from, no_parent, 0}};
   Table seen(nodes);
   {
@@ -191,6 +192,7 @@ Result Solver::solve() { return search(start_position(), 0); }
 
 FirstMoves Solver::first_moves() {
   FirstMoves figures;
+  if (play_.over_at_start()) return figures;
   std::vector<Position> children;
   std::vector<Position> distinct;
   for (const Converted& c : conversions(start_position()))

@@ -21,7 +21,7 @@ StagePlay::StagePlay(const StageRecord& stage, const std::optional<SettingsRecor
   try {
     play_.start_quota();
   } catch (const GameOver&) {
-    throw DataFileError("the stage ends the game as it starts");
+    over_at_start_ = true;
   }
   start_ = play_;
 }

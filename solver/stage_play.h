@@ -25,7 +25,7 @@ class StagePlay : PlayListener, StageSource {
   // Starts quota mode on the stage as the menu item does: under a player's
   // options when given, else under those with which the game offers quota
   // mode by its own rule (every molecule kind, fluorine atoms on, no time
-  // match). Throws DataFileError when the stage cannot be set up.
+  // match).
   StagePlay(const StageRecord& stage, const std::optional<SettingsRecord>& options);
   StagePlay(const StagePlay&) = delete;
   StagePlay& operator=(const StagePlay&) = delete;
@@ -33,6 +33,8 @@ class StagePlay : PlayListener, StageSource {
   Play& game() { return play_; }
   // The game as the stage's first piece is released.
   const Play& start() const { return start_; }
+  // The stage ended the game as it started (its middle column is full).
+  bool over_at_start() const { return over_at_start_; }
 
   // Presses a conversion key while the piece falls: false when it was
   // refused (every conversion that runs spends energy).
@@ -52,6 +54,7 @@ class StagePlay : PlayListener, StageSource {
   StageRecord stage_;
   Play play_;
   Play start_;
+  bool over_at_start_ = false;
 };
 
 }  // namespace pirukan::solve

@@ -268,6 +268,19 @@ TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGame) {
   EXPECT_FALSE(play.clocks.fall);
 }
 
+TEST_F(QuotaMode, AFullMiddleColumnEndsTheGameAsTheStageStarts) {
+  // Eight atoms in column 3: no atom can fall, as when it fills up in play.
+  stage(1, {"", "", "C O C O C O C O", "", ""}, 3, 1, {"H", "H"});
+  play.start_quota();
+  const std::vector<std::string> t = said();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[2], "game over");
+  EXPECT_FALSE(play.clocks.fall);
+  EXPECT_EQ(play.board.記号取得(3, 8), "O");  // the stage as it was written
+  EXPECT_EQ(play.next_free_row[3], 9);
+  EXPECT_FALSE(play.key(vk::enter, 0));
+}
+
 TEST_F(QuotaMode, AnUncheckedGoalKindIsSaidInTheAnnouncement) {
   stage(1, {"", "", "", "", ""}, 3, 21, {"F"});  // 酸化弗素
   settings.z(21, 0);

@@ -36,6 +36,8 @@ CASES = [
     ("a conversion is needed", ["O", "◇", "O", "H", "H H"], (MOLECULE, CO2), "H ◇", 2, [],
      ["key F12"]),
     ("no solution", ["", "", "", "", ""], (MOLECULE, WATER), "H", None, [], []),
+    # A full column 3 ends the game as the stage starts: no atom can fall.
+    ("a full middle column", ["", "", "C O C O C O C O", "", ""], (MOLECULE, H2), "H", None, [], []),
     ("list of no pieces", ["", "", "", "", ""], (CLEAR, 0), "", None, [], []),
     ("every kind by default", ["", "", "H", "", ""], (MOLECULE, HF), "F", 1, [], []),
     ("a kind switched off in the player's settings", ["", "", "H", "", ""], (MOLECULE, HF), "F",
