@@ -17,10 +17,8 @@ editor can hold, the driver never fails; and after every save, the file
 saved reads back to the stage in the window. A failure prints the seed, the
 step and the script, which replays it in the kept folder.
 """
-import argparse
 import collections
 import json
-import os
 import random
 import re
 import shutil
@@ -29,6 +27,8 @@ import sys
 import tempfile
 import time
 from pathlib import Path
+
+from soak_common import close_driver, outcome, soak_arguments
 
 SYMBOLS = {"", "H", "C", "O", "N", "S", "Cl", "F", "◇", "◆"}
 LETTERS = ["C", "D", "F", "H", "K", "L", "N", "O", "S", "A", "Z"]
@@ -193,16 +193,8 @@ def play(sim, data, seed, steps, figures):
                 break
             if state["ended"]:
                 break
-        driver.stdin.close()
-        status = driver.wait(timeout=60)
-        errors = driver.stderr.read().strip()
-        driver.stdout.close()
-        driver.stderr.close()
-    if failure is None and status != 0:
-        failure = f"the driver failed (status {status})"
-    if failure is None:
-        return None
-    return "".join(line + "\n" for line in lines), failure + (f": {errors}" if errors else "")
+        status, errors = close_driver(driver)
+    return outcome(failure, status, errors, "".join(line + "\n" for line in lines))
 
 
 def completed_settings(data, into):
@@ -216,13 +208,7 @@ def completed_settings(data, into):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("sim")
-    parser.add_argument("--seconds", type=float,
-                        default=float(os.environ.get("PIRUKAN_SOAK_SECONDS", "20")))
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--steps", type=int, default=300)
-    args = parser.parse_args()
+    args = soak_arguments(steps=300)
     place = Path(tempfile.mkdtemp(prefix="pirukan-editor-soak-"))
     sim = place / "bin" / "pirukan-sim"
     sim.parent.mkdir()

@@ -16,10 +16,8 @@ not go on with a full column 3, and the driver must never fail. A failure
 prints the seed, the step and the script, which replays it exactly:
 pirukan-sim --seed SEED SCRIPT
 """
-import argparse
 import collections
 import json
-import os
 import random
 import re
 import shutil
@@ -28,6 +26,8 @@ import sys
 import tempfile
 import time
 from pathlib import Path
+
+from soak_common import close_driver, outcome, soak_arguments
 
 SCENARIOS = Path(__file__).resolve().parent.parent / "scenarios"
 STAGE_MENUS = ["変更あ", "変更い", "変更う", "変更え"]  # stages 1..9, 10..19, 20..29, 30..39
@@ -247,26 +247,12 @@ def play(sim, data, seed, steps, known, figures):
                 break
             if state["ended"]:
                 break
-        driver.stdin.close()
-        status = driver.wait(timeout=60)
-        errors = driver.stderr.read().strip()
-        driver.stdout.close()
-        driver.stderr.close()
-    if failure is None and status != 0:
-        failure = f"the driver failed (status {status})"
-    if failure is None:
-        return None
-    return "".join(line + "\ndump\n" for line in lines), failure + (f": {errors}" if errors else "")
+        status, errors = close_driver(driver)
+    return outcome(failure, status, errors, "".join(line + "\ndump\n" for line in lines))
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("sim")
-    parser.add_argument("--seconds", type=float,
-                        default=float(os.environ.get("PIRUKAN_SOAK_SECONDS", "20")))
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--steps", type=int, default=400)
-    args = parser.parse_args()
+    args = soak_arguments(steps=400)
     sim = str(Path(args.sim).resolve())
     data = Path(sim).parent / "データ"
     start = time.monotonic()
