@@ -32,9 +32,9 @@ std::string Play::goal_words() const {
 void Play::show_goal(const std::string& word) {
   // A goal that cannot be put in words shows none, never the last stage's;
   // a kind that is switched off is not named until it is switched on.
-  const std::string words = goal_words();
-  const bool named = goal_type != GoalType::molecule || orderable(goal_target);
-  show(Display::goal, named && !words.empty() ? word + std::to_string(goal_number) + "：" + words : "");
+  const std::string words = goal_words();  // a molecule's only for a kind of the catalogue
+  const bool named = !words.empty() && (goal_type != GoalType::molecule || orderable(goal_target));
+  show(Display::goal, named ? word + std::to_string(goal_number) + "：" + words : "");
 }
 
 void Play::指令達成() {
