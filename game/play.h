@@ -58,7 +58,7 @@ class Play : public PlayState {
 
   // ---- steps ----
   void start();                     // a normal game, under the options
-  void start_quota();               // quota mode from stage goal_number... from stage 1
+  void start_quota();               // quota mode, from stage 1 of the stage source
   bool key(int key, int mask);      // false: refused by its condition (not Esc)
   void 下();                        // a fall tick
   void resolution_pass();           // a pass of the resolution

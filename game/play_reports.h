@@ -4,6 +4,7 @@
 // the windows answer (a stage cleared, the end of a game). Each report is a
 // value; the play engine never calls a window.
 #include <string>
+#include <utility>
 
 #include "platform/seam.h"
 #include "platform/sounds.h"
@@ -38,6 +39,32 @@ struct Report {
   Display display = Display::message;
   std::string text;
   int stage = 0;
+
+  static Report of_box(MessageBox b) {
+    Report r;
+    r.box = std::move(b);
+    return r;
+  }
+  static Report of_sound(Sound s) {
+    Report r;
+    r.kind = Kind::sound;
+    r.sound = s;
+    return r;
+  }
+  static Report of_display(Display d, std::string t) {
+    Report r;
+    r.kind = Kind::display;
+    r.display = d;
+    r.text = std::move(t);
+    return r;
+  }
+  // A turn of the game: stage cleared (with its number), game over, time up.
+  static Report turn(Kind k, int stage = 0) {
+    Report r;
+    r.kind = k;
+    r.stage = stage;
+    return r;
+  }
 };
 
 // Takes the reports of play as they happen, so that a box is shown while

@@ -71,9 +71,9 @@ void Play::vanish_frame() {
   ++animation_tick;
   if (animation_tick == 1) {
     if (chain_count < 5) {
-      report({.kind = Report::Kind::sound, .sound = Sound::molecule});
+      report(Report::of_sound(Sound::molecule));
     } else {
-      report({.kind = Report::Kind::sound, .sound = Sound::many_molecules});
+      report(Report::of_sound(Sound::many_molecules));
       set_energy(std::int64_t(energy) + (chain_count >= 15 ? 20 : chain_count >= 10 ? 10 : 5));
     }
   }

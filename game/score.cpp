@@ -33,11 +33,11 @@ void Play::apply_fall_suppression() {
 
 // Nothing is built when nobody listens: the tools play millions of moves.
 void Play::show(Display d, std::string_view text) const {
-  if (shows()) report({.kind = Report::Kind::display, .display = d, .text = std::string(text)});
+  if (shows()) report(Report::of_display(d, std::string(text)));
 }
 
 void Play::ask(std::string_view text, Icon icon) const {
-  if (shows()) report({.kind = Report::Kind::box, .box = {"", std::string(text), icon, Buttons::ok, Answer::ok}});
+  if (shows()) report(Report::of_box({"", std::string(text), icon, Buttons::ok, Answer::ok}));
 }
 
 }  // namespace pirukan

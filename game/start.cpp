@@ -47,46 +47,4 @@ void Play::start_quota() {
   ノルマモード関係();
 }
 
-void Play::ゲームオーバー() {
-  falling_active = false;
-  clocks.fall = false;
-  clocks.clock = false;
-  board.set(next_atom, no_piece);
-  board.set(falling_atom, no_piece);
-  report({.kind = Report::Kind::game_over});
-  if (quota_mode) {
-    molecule_found = true;  // a pass that led here ends without releasing an atom
-    abandon_resolution();   // nor does one that the course completion ended
-    molecule_counts.fill(0);
-    max_chain = 0;
-    board_clears = 0;
-  }
-}
-
-void Play::clock_tick() {
-  // Outside a time match the clock only stops itself.
-  if (!time_match) {
-    clocks.clock = false;
-    return;
-  }
-  --time_left;
-  const std::string seconds = std::to_string(time_left) + "秒";
-  show(Display::caption, "タイムマッチ　残り時間" + seconds);
-  show(Display::time, "残り" + seconds);
-  // Only falling time counts: the second is given back while the board
-  // resolves or the game is paused, and shown again once the fall runs.
-  if (!clocks.fall) {
-    ++time_left;
-    return;
-  }
-  if (time_left == 0) time_up();
-}
-
-void Play::time_up() {
-  falling_active = false;
-  clocks.fall = clocks.pass = clocks.frame = clocks.clock = false;
-  board.set(falling_atom, no_piece);
-  report({.kind = Report::Kind::time_up});
-}
-
 }  // namespace pirukan

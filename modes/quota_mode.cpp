@@ -116,7 +116,7 @@ PieceCode Play::next_stage_piece() {
 
 void Play::stage_cleared_step() {
   clocks.fall = false;
-  report({.kind = Report::Kind::stage_cleared, .stage = goal_number});
+  report(Report::turn(Report::Kind::stage_cleared, goal_number));
   stage_cleared.at(goal_number) = true;
   goal_number = std::uint8_t(goal_number + 1);
   if (goal_number > last_quota_stage) goal_number = 1;

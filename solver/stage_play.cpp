@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "datafiles/field_reader.h"
 #include "platform/key_codes.h"
 
 namespace pirukan::solve {

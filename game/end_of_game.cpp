@@ -1,0 +1,29 @@
+// The end of a game: column 3 full or the Q key, and the time match run out.
+#include "game/play.h"
+
+namespace pirukan {
+
+void Play::ゲームオーバー() {
+  falling_active = false;
+  clocks.fall = false;
+  clocks.clock = false;
+  board.set(next_atom, no_piece);
+  board.set(falling_atom, no_piece);
+  report(Report::turn(Report::Kind::game_over));
+  if (quota_mode) {
+    molecule_found = true;  // a pass that led here ends without releasing an atom
+    abandon_resolution();   // nor does one that the course completion ended
+    molecule_counts.fill(0);
+    max_chain = 0;
+    board_clears = 0;
+  }
+}
+
+void Play::time_up() {
+  falling_active = false;
+  clocks.fall = clocks.pass = clocks.frame = clocks.clock = false;
+  board.set(falling_atom, no_piece);
+  report(Report::turn(Report::Kind::time_up));
+}
+
+}  // namespace pirukan
