@@ -218,7 +218,7 @@ class Generator {
 
  private:
   // The best candidates so far are mutated half of the time once there are
-  // some; else a new draw from the goal's source.
+  // some; else a new draw from the goal's source, or the seed's mutation.
   std::optional<Sketch> next() {
     if (!pool_.empty() && rng_() % 2 == 0) {
       const std::size_t best = std::min<std::size_t>(pool_.size(), 8);
@@ -227,6 +227,7 @@ class Generator {
     }
     const int pieces = std::uniform_int_distribution<int>(o_.pieces.least, o_.pieces.most)(rng_);
     if (seed_ && seed_->falling.empty()) return backward_from(*seed_, pieces, rng_);
+    if (seed_ && drawn_ == 0) return *seed_;  // rated as given first
     if (seed_) return mutate(*seed_, std::max(seed_->falling.size(), std::size_t(o_.pieces.most)), rng_);
     if (o_.goal->type == GoalType::molecule && !o_.random_play) return backward(*o_.goal, pieces, rng_);
     return random_play(*o_.goal, pieces, rng_);
