@@ -28,6 +28,10 @@ GOAL_KINDS = {"酢酸": 38, "硝酸": 45, "硫酸": 46, "メタノール": 43, "
 GOAL_LEAST = 3
 CHAINS = (2, 3, 4, 5)
 KINDS_FORMED = 30
+# A stage whose proof (pirukan-solve) takes longer does not ship; one whose
+# table of seen positions outgrows the solver's default 256 MiB fails the
+# proof itself.
+PROOF_SECONDS = 5
 # A hint tells the idea, never the column.
 COLUMN_WORDS = re.compile(r"[1-5１-５二三四五]列|[1-5１-５一二三四五]列目|[右左]はし")
 
@@ -150,3 +154,10 @@ def misses(stages):
         found.append(f"the solutions form {len(kinds)} kinds of molecule, at least {KINDS_FORMED} "
                      "are aimed at")
     return found
+
+
+def proof_misses(results):
+    """The stages whose proof took too long, from pirukan-solve --json's
+    objects by stage number."""
+    return [f"stage {n}: the proof took {r['seconds']:.1f} s, at most {PROOF_SECONDS}"
+            for n, r in sorted(results.items()) if r["seconds"] > PROOF_SECONDS]

@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from course_check import misses, read_stage  # noqa: E402
+from course_check import misses, proof_misses, read_stage  # noqa: E402
 
 STAGES = range(1, 40)
 
@@ -61,7 +61,7 @@ def main():
     print(f"{len(results)} stages, {positions} positions searched in {seconds:.3f} s")
     for e in errors:
         print(e)
-    missed = course_misses(solve, data)
+    missed = proof_misses(results) + course_misses(solve, data)
     print(f"the course misses {len(missed)} of its aims" if missed else "the course meets its aims")
     for m in missed:
         print(f"  {m}")

@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 from course_check import (BANDS, CHAIN, CLEAR, GOAL_KINDS, LAST_STAGE_LEAST,  # noqa: E402
-                          MOLECULE, CourseStage, misses)
+                          MOLECULE, CourseStage, misses, proof_misses)
 
 
 def good_course():
@@ -105,6 +105,12 @@ def main():
         if wrong:
             print(f"     expected {expected!r}, got {found}")
         failures += wrong
+    slow = proof_misses({3: {"seconds": 6.2}, 4: {"seconds": 0.1}})
+    wrong = slow != ["stage 3: the proof took 6.2 s, at most 5"]
+    print(f"{'FAIL' if wrong else 'ok  '} a proof too slow")
+    if wrong:
+        print(f"     got {slow}")
+    failures += wrong
     sys.exit(1 if failures else 0)
 
 
