@@ -156,13 +156,15 @@ void print_json(const StageReport& r) {
 // the same.
 void print_rating(const StageReport& r) {
   const StageRating& rating = *r.rating;
-  auto numbers = [](const auto& values, auto text) {
+  auto list_of = [](const auto& values, auto text) {
     sim::JsonList list = sim::json_array();
     for (const auto& v : values) list.add(text(v));
     return list.str();
   };
   auto number = [](auto v) { return std::to_string(v); };
   auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
+  auto kind_name = [](int kind) { return json_string(std::string(molecule_catalogue[kind].initial_name)); };
+  auto key = [](int k) { return json_string(key_name(k)); };
   std::ostringstream chance;
   chance << std::setprecision(6) << rating.random_win;
   sim::JsonList o = sim::json_object();
@@ -170,17 +172,16 @@ void print_rating(const StageReport& r) {
   const bool walked = rating.verdict == Verdict::solved || rating.verdict == Verdict::no_solution;
   if (rating.verdict == Verdict::solved)
     o.add("least_moves", number(rating.least_moves))
-        .add("solution", numbers(move_lines(rating.solution), json_string));
+        .add("solution", list_of(move_lines(rating.solution), json_string));
   if (walked) {
     o.add("first_moves", number(rating.first_moves))
         .add("winning_first_moves", number(rating.winning_first_moves))
-        .add("winning_moves_by_step", numbers(rating.winning_moves_by_step, number))
+        .add("winning_moves_by_step", list_of(rating.winning_moves_by_step, number))
         .add("shortest_paths", number(rating.shortest_paths))
         .add("needs_keys", boolean(rating.needs_keys))
         .add("random_win", chance.str())
-        .add("molecules", numbers(rating.molecules,
-                                  [](int kind) { return json_string(std::string(molecule_catalogue[kind].initial_name)); }))
-        .add("conversion_keys", numbers(rating.conversion_keys, [](int key) { return json_string(key_name(key)); }));
+        .add("molecules", list_of(rating.molecules, kind_name))
+        .add("conversion_keys", list_of(rating.conversion_keys, key));
   }
   o.add("start_holds_molecule", boolean(rating.start_holds_molecule))
       .add("positions", number(rating.positions))

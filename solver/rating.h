@@ -15,7 +15,8 @@ inline constexpr std::uint64_t shortest_paths_cap = 1'000'000;
 
 struct StageRating {
   // solved or no_solution when the walk was complete, else the limit that
-  // stopped it (and then only the last three figures are filled in).
+  // stopped it (and then only start_holds_molecule and the last three
+  // figures are filled in).
   Verdict verdict = Verdict::no_solution;
   int least_moves = 0;
   std::vector<Move> solution;  // a shortest one, preferring moves without keys

@@ -2,6 +2,7 @@
 // (the falling list, the diamonds after it, no landing after nothing but
 // diamonds is left), but it does not stop at a solution and keeps every
 // move, so that the figures of the rating can be read off afterwards.
+#include <algorithm>
 #include <chrono>
 
 #include "position_table.h"
@@ -40,6 +41,8 @@ StageGraph Solver::walk() {
       g.first_edge.push_back(std::uint32_t(g.edges.size()));
       const Position here = g.positions[i];
       const std::vector<Moves::Converted> converted = moves_.conversions(here);
+      // As in the search: nothing but diamonds to come and no key that
+      // changes a cell, so no landing after these can meet the goal.
       const bool dead_end = i > 0 && converted.size() == 1 && moves_.codec().only_diamonds_left(here);
       const bool keep = !dead_end && depth + 1 < last_depth;
       bool memory_full = false;
