@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Runs the stage generator twice with one seed and checks its candidates.
+
+Usage: check_stagegen.py PIRUKAN_STAGEGEN PIRUKAN_SOLVE
+
+A run of a fixed number of draws is the same for the same seed. Every
+candidate written is one the solver proves in the least number of moves the
+generator reports, within its falling list (backward construction drops each
+piece where it was taken off), and none holds a molecule at its start.
+"""
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+RUNS = [
+    ["--goal", "二酸化窒素", "--pieces", "3-4", "--tries", "150", "--seed", "7", "--limit", "1"],
+    # A hand-made figure taken apart: the acetic acid row across the board.
+    ["--goal", "酢酸", "--board", "◇ H/H C H/O C/◇ O/◇ H", "--pieces", "4-6", "--tries", "60", "--seed", "3"],
+]
+
+
+def run(stagegen, args, out):
+    done = subprocess.run([stagegen, *args, "--out", str(out), "--keep", "5"], capture_output=True,
+                          text=True, timeout=300)
+    if done.returncode != 0:
+        sys.exit(f"{args}: {done.stderr}")
+    return [json.loads(line) for line in done.stdout.splitlines()]
+
+
+def main():
+    stagegen, solve = sys.argv[1], sys.argv[2]
+    errors = []
+    for args in RUNS:
+        with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
+            first, second = run(stagegen, args, Path(a)), run(stagegen, args, Path(b))
+            if first != second:
+                errors.append(f"{args}: two runs of one seed differ")
+            if not first:
+                errors.append(f"{args}: no candidate")
+            for c in first:
+                proof = json.loads(subprocess.run([solve, "--json", str(Path(a) / c["file"])],
+                                                  capture_output=True, text=True).stdout)
+                if proof.get("least_moves") != c["least_moves"]:
+                    errors.append(f"{args} {c['file']}: the solver says {proof}, the generator {c['least_moves']}")
+                if c["least_moves"] > len(c["falling"]) or c["start_molecule"]:
+                    errors.append(f"{args} {c['file']}: not as built backwards: {c}")
+    print("\n".join(errors) or f"{len(RUNS)} runs reproduced and proven")
+    sys.exit(1 if errors else 0)
+
+
+if __name__ == "__main__":
+    main()

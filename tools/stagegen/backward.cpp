@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "sources.h"
+
+namespace pirukan::stagegen {
+namespace {
+// The middle column stays low enough that a piece can always be released.
+constexpr int tallest_middle = 6, tallest_side = 7;
+
+int room(int x) { return x == 3 ? tallest_middle : tallest_side; }
+
+PieceCode filler(Rng& rng) {
+  // Diamonds take part in no molecule, so they settle a board; atoms make
+  // the decoys a player has to see through.
+  static constexpr std::array<PieceCode, 10> drawn{diamond_code, diamond_code, diamond_code, 1, 2, 3, 4, 5, 6, 3};
+  return drawn[std::uniform_int_distribution<std::size_t>(0, drawn.size() - 1)(rng)];
+}
+
+bool stable(const Sketch& s) { return !first_molecule(board_of(s)); }
+
+using Grid = std::array<std::array<PieceCode, rows + 1>, columns + 1>;  // [x][y], 0 unused
+
+// The figure's atoms grown cell by cell from a random seat, each next to one
+// placed before, on filler of random heights; then filler under every
+// figure cell so that nothing floats.
+std::optional<Sketch> grown_figure(const Goal& goal, Rng& rng) {
+  std::vector<PieceCode> atoms = atoms_of_kind(goal.target);
+  if (atoms.empty()) return std::nullopt;
+  std::shuffle(atoms.begin(), atoms.end(), rng);
+  std::array<int, columns + 1> base{};
+  Grid grid{};
+  for (int x = 1; x <= columns; ++x) base[x] = std::uniform_int_distribution<int>(0, 2)(rng);
+  std::vector<std::pair<int, int>> placed;
+  auto free_cell = [&](int x, int y) { return x >= 1 && x <= columns && y > base[x] && y <= room(x) && grid[x][y] == 0; };
+  {
+    const int x = std::uniform_int_distribution<int>(1, columns)(rng);
+    placed.push_back({x, base[x] + 1});
+    grid[x][base[x] + 1] = atoms[0];
+  }
+  for (std::size_t i = 1; i < atoms.size(); ++i) {
+    bool seated = false;
+    for (int tries = 0; tries < 40 && !seated; ++tries) {
+      const auto [px, py] = placed[std::uniform_int_distribution<std::size_t>(0, placed.size() - 1)(rng)];
+      static constexpr std::array<std::pair<int, int>, 4> sides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+      const auto [dx, dy] = sides[std::uniform_int_distribution<int>(0, 3)(rng)];
+      if (!free_cell(px + dx, py + dy)) continue;
+      grid[px + dx][py + dy] = atoms[i];
+      placed.push_back({px + dx, py + dy});
+      seated = true;
+    }
+    if (!seated) return std::nullopt;
+  }
+  Sketch s;
+  s.goal = goal;
+  s.source = "backward";
+  for (int x = 1; x <= columns; ++x) {
+    int top = 0;
+    for (int y = 1; y <= rows; ++y)
+      if (grid[x][y] != 0) top = y;
+    top = std::max(top, base[x]);
+    for (int y = 1; y <= top; ++y) s.stacks[x - 1].push_back(grid[x][y] != 0 ? grid[x][y] : filler(rng));
+  }
+  return s;
+}
+
+// Takes `pieces` atoms off the column tops of a board holding the goal's
+// figure, as backward() says.
+std::optional<Sketch> take_off(Sketch s, int pieces, Rng& rng) {
+  const std::optional<Found> found = first_molecule(board_of(s));
+  if (!found || found->kind != s.goal.target) return std::nullopt;
+  std::vector<PieceCode> taken;
+  std::vector<int> order{1, 2, 3, 4, 5};
+  for (int k = 0; k < pieces; ++k) {
+    std::shuffle(order.begin(), order.end(), rng);
+    bool took = false;
+    for (int x : order) {
+      auto& stack = s.stacks[x - 1];
+      if (stack.empty()) continue;
+      // The completing atom is one of the figure's: the cells the rules
+      // found hold it.
+      if (k == 0 && std::find(found->cells.begin(), found->cells.end(), Cell{x, int(stack.size())}) == found->cells.end())
+        continue;
+      const PieceCode top = stack.back();
+      stack.pop_back();
+      if (stable(s)) {
+        taken.push_back(top);
+        took = true;
+        break;
+      }
+      stack.push_back(top);
+    }
+    if (!took) return std::nullopt;
+  }
+  s.falling.assign(taken.rbegin(), taken.rend());
+  return s;
+}
+}  // namespace
+
+std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng) {
+  if (goal.type != GoalType::molecule) return std::nullopt;
+  std::optional<Sketch> s = grown_figure(goal, rng);
+  if (!s) return std::nullopt;
+  return take_off(*s, pieces, rng);
+}
+
+std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng) {
+  const std::optional<Found> found = first_molecule(board_of(finished));
+  if (!found) return std::nullopt;
+  Sketch s = finished;
+  s.source = "backward from a figure";
+  for (int x = 1; x <= columns; ++x)
+    for (std::size_t y = 0; y < s.stacks[x - 1].size(); ++y)
+      if (std::find(found->cells.begin(), found->cells.end(), Cell{x, int(y) + 1}) == found->cells.end() && rng() % 3 == 0)
+        s.stacks[x - 1][y] = filler(rng);
+  return take_off(s, pieces, rng);
+}
+
+}  // namespace pirukan::stagegen

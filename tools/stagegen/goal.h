@@ -1,0 +1,38 @@
+#pragma once
+// What a generated stage asks for, as named on the command line: a molecule
+// of the catalogue by its name ("酢酸"), "chain3" .. "chain9", or "clear".
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/goal_type.h"
+#include "molecules/search.h"
+
+namespace pirukan::stagegen {
+
+struct Goal {
+  GoalType type = GoalType::none;
+  int target = 0;    // the kind, or the chain's length
+  std::string name;  // as given
+};
+
+// Nothing for a name no goal has.
+std::optional<Goal> parse_goal(const std::string& name);
+
+// The atoms of a kind as piece codes, read from the catalogue's list
+// ("S, 4 O, 2 H"); empty for a kind whose list names no fixed atoms
+// (chloramines, fullerene and the like).
+std::vector<PieceCode> atoms_of_kind(int kind);
+
+// Every molecule kind counts, as in quota mode.
+class AllKinds : public KindSwitches {
+ public:
+  bool enabled(int) const override { return true; }
+  bool stable_set_chosen() const override { return false; }
+};
+
+// The molecule the rules would find on the board first, if any.
+std::optional<Found> first_molecule(const Board& b);
+
+}  // namespace pirukan::stagegen

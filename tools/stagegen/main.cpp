@@ -1,0 +1,266 @@
+// pirukan-stagegen --goal GOAL [--seed N] [--pieces MIN-MAX] [--seconds S | --tries N]
+//                  [--from STAGE_FILE | --board COLUMNS [--falling PIECES]]
+//                  [--random-play] [--out DIR] [--keep N]
+//                  [--moves MIN-MAX] [--max-first N] [--max-random P]
+//                  [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]
+// Makes candidate quota stages for GOAL (a molecule's name, chainN, clear),
+// proves and rates each through the stage solver, keeps those that pass the
+// filters and writes the best: stage files 1.dat.. into DIR and one JSON line
+// each on standard output, best first. A summary goes to standard error.
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "datafiles/file_errors.h"
+#include "headless/json.h"
+#include "molecules/catalogue.h"
+#include "solver/script.h"
+#include "sources.h"
+#include "stage_figures.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace pirukan;
+using namespace pirukan::stagegen;
+
+struct Range {
+  int least = 0, most = 0;
+};
+
+struct Options {
+  std::optional<Goal> goal;
+  std::uint64_t seed = 1;
+  Range pieces{4, 6};
+  double seconds = 60;
+  long long tries = 0;  // draws; when given, the run ends there and is reproduced by its seed
+  std::optional<fs::path> from;  // a seed stage to mutate
+  // A seed typed in: columns bottom up, "/" between them, symbols spaced.
+  std::optional<std::string> board, falling;
+  bool random_play = false;      // for a molecule goal too
+  fs::path out = "candidates";
+  int keep = 20;
+  Range moves{1, 99};
+  int max_first = 99;
+  double max_random = 1;
+  long long max_paths = 1LL << 62;
+  bool start_molecule = false;  // allowed
+  solve::Limits limits{5, std::size_t(256) << 20, 8};
+  std::size_t most_walked = 1'000'000;
+};
+
+std::optional<Range> range_of(std::string_view text) {
+  Range r;
+  const auto dash = text.find('-');
+  const std::string_view a = text.substr(0, dash), b = dash == text.npos ? a : text.substr(dash + 1);
+  if (std::from_chars(a.data(), a.data() + a.size(), r.least).ec != std::errc() ||
+      std::from_chars(b.data(), b.data() + b.size(), r.most).ec != std::errc() || r.least < 1 || r.most < r.least)
+    return std::nullopt;
+  return r;
+}
+
+std::optional<Options> read_options(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--random-play" || a == "--start-molecule") {
+      (a == "--random-play" ? o.random_play : o.start_molecule) = true;
+      continue;
+    }
+    if (i + 1 == argc) return std::nullopt;
+    const std::string v = argv[++i];
+    std::optional<Range> r;
+    if (a == "--goal") {
+      if (!(o.goal = parse_goal(v))) return std::nullopt;
+    } else if (a == "--seed") o.seed = std::stoull(v);
+    else if (a == "--pieces" && (r = range_of(v))) o.pieces = *r;
+    else if (a == "--moves" && (r = range_of(v))) o.moves = *r;
+    else if (a == "--seconds") o.seconds = std::stod(v);
+    else if (a == "--tries") o.tries = std::stoll(v);
+    else if (a == "--from") o.from = v;
+    else if (a == "--board") o.board = v;
+    else if (a == "--falling") o.falling = v;
+    else if (a == "--out") o.out = v;
+    else if (a == "--keep") o.keep = std::stoi(v);
+    else if (a == "--max-first") o.max_first = std::stoi(v);
+    else if (a == "--max-random") o.max_random = std::stod(v);
+    else if (a == "--max-paths") o.max_paths = std::stoll(v);
+    else if (a == "--limit") o.limits.seconds = std::stod(v);
+    else if (a == "--memory") o.limits.memory_bytes = std::size_t(std::stod(v) * (1 << 20));
+    else return std::nullopt;
+  }
+  if (!o.goal && !o.from) return std::nullopt;
+  if (o.board && (!o.goal || o.from)) return std::nullopt;
+  return o;
+}
+
+struct Candidate {
+  Sketch sketch;
+  StageFigures figures;
+  bool passes = false;
+};
+
+bool passes(const StageFigures& f, const Options& o) {
+  return f.least_moves >= o.moves.least && f.least_moves <= o.moves.most && f.winning_first_moves <= o.max_first &&
+         f.random_win <= o.max_random && f.shortest_paths <= o.max_paths && (o.start_molecule || !f.start_molecule);
+}
+
+// Best first: those that pass, then the ones with fewer ways through
+// (winning first moves, shortest paths, the random chance), then more moves.
+bool better(const Candidate& a, const Candidate& b) {
+  const auto key = [](const Candidate& c) {
+    return std::tuple(!c.passes, c.figures.winning_first_moves, c.figures.shortest_paths, c.figures.random_win,
+                      -c.figures.least_moves);
+  };
+  return key(a) < key(b);
+}
+
+std::string json_line(const Candidate& c, int file) {
+  using sim::json_string;
+  const StageFigures& f = c.figures;
+  sim::JsonList solution = sim::json_array(), per_step = sim::json_array(), molecules = sim::json_array();
+  for (const std::string& line : solve::move_lines(f.solution)) solution.add(json_string(line));
+  for (int w : f.winning_per_step) per_step.add(std::to_string(w));
+  for (int k : f.molecules) molecules.add(json_string(std::string(molecule_catalogue[k].initial_name)));
+  sim::JsonList board = sim::json_array(), falling = sim::json_array();
+  for (const auto& stack : c.sketch.stacks) {
+    std::string column;
+    for (PieceCode p : stack) column += (column.empty() ? "" : " ") + std::string(symbol_of(p));
+    board.add(json_string(column));
+  }
+  for (PieceCode p : c.sketch.falling) falling.add(json_string(std::string(symbol_of(p))));
+  char chance[32];
+  std::snprintf(chance, sizeof chance, "%.3g", f.random_win);
+  sim::JsonList o = sim::json_object();
+  o.add("file", json_string(std::to_string(file) + ".dat")).add("source", json_string(c.sketch.source));
+  o.add("goal", json_string(c.sketch.goal.name)).add("board", board.str()).add("falling", falling.str());
+  o.add("least_moves", std::to_string(f.least_moves)).add("solution", solution.str());
+  o.add("first_moves", std::to_string(f.first_moves)).add("winning_first_moves", std::to_string(f.winning_first_moves));
+  o.add("winning_per_step", per_step.str()).add("shortest_paths", std::to_string(f.shortest_paths));
+  o.add("random_win", chance).add("start_molecule", f.start_molecule ? "true" : "false");
+  o.add("molecules", molecules.str()).add("keys_used", std::to_string(f.keys_used));
+  o.add("positions", std::to_string(f.positions));
+  return o.str();
+}
+
+std::vector<PieceCode> symbols_of(const std::string& text) {
+  std::vector<PieceCode> codes;
+  Board names;
+  std::istringstream in(text);
+  for (std::string symbol; in >> symbol;) {
+    const PieceCode c = names.code_of(symbol);
+    if (c >= first_other_piece) throw std::runtime_error("no piece of the game: " + symbol);
+    codes.push_back(c);
+  }
+  return codes;
+}
+
+Sketch typed_seed(const std::string& board, const std::string& falling, const Goal& goal) {
+  Sketch s;
+  s.goal = goal;
+  s.source = "seed";
+  std::istringstream columns_in(board);
+  std::string column;
+  for (int x = 0; x < columns && std::getline(columns_in, column, '/'); ++x) s.stacks[x] = symbols_of(column);
+  s.falling = symbols_of(falling);
+  return s;
+}
+
+class Generator {
+ public:
+  explicit Generator(const Options& o) : o_(o), rng_(o.seed) {
+    if (o.board) seed_ = typed_seed(*o.board, o.falling.value_or(""), *o.goal);
+    if (o.from) {
+      seed_ = sketch_of(read_stage_file(*o.from, most_falling_for_game));
+      // A seed without a falling list is a finished figure to take apart.
+      if (o.goal) seed_->goal = *o.goal;
+      else seed_->goal.name = seed_->goal.type == GoalType::chain ? "chain" + std::to_string(seed_->goal.target)
+                              : seed_->goal.type == GoalType::clear ? "clear"
+                                                                    : std::string(molecule_catalogue.at(seed_->goal.target).initial_name);
+    }
+  }
+
+  void run() {
+    const auto began = std::chrono::steady_clock::now();
+    const auto more = [&] {
+      if (o_.tries > 0) return drawn_ < o_.tries;
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() < o_.seconds;
+    };
+    while (more()) {
+      std::optional<Sketch> s = next();
+      ++drawn_;
+      if (!s || !seen_.insert(stage_lines(record_of(*s))).second) continue;
+      ++rated_;
+      const std::optional<StageFigures> f = rate(record_of(*s), o_.limits, o_.most_walked);
+      if (!f) continue;
+      Candidate c{*s, *f, passes(*f, o_)};
+      accepted_ += c.passes;
+      pool_.insert(std::upper_bound(pool_.begin(), pool_.end(), c, better), c);
+      if (pool_.size() > std::size_t(std::max(o_.keep, 1) * 4)) pool_.pop_back();
+    }
+    elapsed_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  }
+
+  void write() const {
+    fs::create_directories(o_.out);
+    int n = 0;
+    for (const Candidate& c : pool_) {
+      if (!c.passes || n == o_.keep) break;
+      write_stage(o_.out, ++n, record_of(c.sketch));
+      std::cout << json_line(c, n) << "\n";
+    }
+    std::cerr << "pirukan-stagegen: " << drawn_ << " drawn, " << rated_ << " rated, " << accepted_ << " passed the filters in "
+              << elapsed_ << " s: " << accepted_ * 3600.0 / std::max(elapsed_, 1e-9) << " candidates per hour\n";
+  }
+
+ private:
+  // The best candidates so far are mutated half of the time once there are
+  // some; else a new draw from the goal's source.
+  std::optional<Sketch> next() {
+    if (!pool_.empty() && rng_() % 2 == 0) {
+      const std::size_t best = std::min<std::size_t>(pool_.size(), 8);
+      return mutate(pool_[std::uniform_int_distribution<std::size_t>(0, best - 1)(rng_)].sketch,
+                    std::size_t(o_.pieces.most + 2), rng_);
+    }
+    const int pieces = std::uniform_int_distribution<int>(o_.pieces.least, o_.pieces.most)(rng_);
+    if (seed_ && seed_->falling.empty()) return backward_from(*seed_, pieces, rng_);
+    if (seed_) return mutate(*seed_, std::max(seed_->falling.size(), std::size_t(o_.pieces.most)), rng_);
+    if (o_.goal->type == GoalType::molecule && !o_.random_play) return backward(*o_.goal, pieces, rng_);
+    return random_play(*o_.goal, pieces, rng_);
+  }
+
+  const Options& o_;
+  Rng rng_;
+  std::optional<Sketch> seed_;
+  std::set<std::vector<std::string>> seen_;
+  std::vector<Candidate> pool_;  // best first
+  long long drawn_ = 0, rated_ = 0, accepted_ = 0;
+  double elapsed_ = 0;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> o = read_options(argc, argv);
+  if (!o) {
+    std::cerr << "usage: pirukan-stagegen --goal GOAL|--from STAGE_FILE [--board COLUMNS [--falling PIECES]] [--seed N]\n"
+                 "         [--pieces MIN-MAX] [--seconds S | --tries N]\n"
+                 "         [--random-play] [--out DIR] [--keep N] [--moves MIN-MAX] [--max-first N]\n"
+                 "         [--max-random P] [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]\n"
+                 "  GOAL is a molecule kind's name, chain2..chain9 or clear; COLUMNS are five columns\n"
+                 "  of symbols from the bottom up, \"/\" between them; a board without falling\n"
+                 "  pieces holds the finished figure, taken apart backwards\n";
+    return 2;
+  }
+  try {
+    Generator g(*o);
+    g.run();
+    g.write();
+  } catch (const std::exception& e) {
+    std::cerr << "pirukan-stagegen: " << e.what() << "\n";
+    return 2;
+  }
+  return 0;
+}

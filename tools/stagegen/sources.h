@@ -1,0 +1,36 @@
+#pragma once
+// The three sources of candidate stages. Each draws from the generator's
+// seeded random engine only, so a run is reproduced by its seed.
+#include <optional>
+#include <random>
+
+#include "sketch.h"
+
+namespace pirukan::stagegen {
+
+using Rng = std::mt19937_64;
+
+// Backward construction: the goal's molecule built on a stable filler, then
+// `pieces` atoms taken off the column tops, the one that completes the
+// figure first, each board left stable under the molecule search. The atoms
+// taken off, last first, are the falling list, so dropping each where it was
+// meets the goal. Nothing when this draw met a dead end.
+std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng);
+// The same from a hand-made board that holds the finished figure (for the
+// figures random growth seldom meets), its other cells redrawn at random.
+std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng);
+
+// Random play: random pieces dropped in random columns through the play
+// engine make the board, and a random list of `pieces` follows; for chain
+// and clear goals. Nothing when the board came out empty.
+std::optional<Sketch> random_play(const Goal& goal, int pieces, Rng& rng);
+
+// An atom of the game, drawn with the weights of the atoms that pair most.
+PieceCode random_atom(Rng& rng);
+
+// A small change: a board cell becomes another piece, a decoy piece joins
+// the falling list (while it is shorter than longest_list), or two
+// neighbours in the list change places.
+Sketch mutate(const Sketch& s, std::size_t longest_list, Rng& rng);
+
+}  // namespace pirukan::stagegen
