@@ -5,11 +5,15 @@
 // whole (about 1.7 million positions). Compare with the searches of one
 // resolution pass above: a position costs a drop and a resolution for each
 // of its moves, the conversion keys tried, and the table of seen positions.
+// The rating walks every position within reach instead of stopping at the
+// first solution, and keeps every move: rated are the whole course and the
+// stages of seven and fourteen moves.
 #include <benchmark/benchmark.h>
 
 #include "datafiles/field_reader.h"
 #include "datafiles/stage_file.h"
 #include "platform/data_folder.h"
+#include "solver/rating.h"
 #include "solver/search.h"
 
 namespace pirukan::solve {
@@ -60,6 +64,34 @@ void TwelvePiecesMixedNoSolution(benchmark::State& state) {
   search(state, {stages / "twelve_mixed_no_solution.dat"}, Verdict::no_solution);
 }
 BENCHMARK(TwelvePiecesMixedNoSolution)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void rate_all(benchmark::State& state, const std::vector<std::filesystem::path>& files) {
+  for (auto _ : state) {
+    std::size_t positions = 0;
+    for (const auto& f : files) {
+      const StageRecord record = read_stage_file(f, most_falling_for_game);
+      StagePlay play(record, std::nullopt);
+      const StageRating r = rate(play, record.falling_count(), {});
+      if (r.verdict != Verdict::solved) return state.SkipWithError(("unexpected verdict: " + f.string()).c_str());
+      positions += r.positions;
+    }
+    state.counters["positions"] = double(positions);
+    state.counters["positions/s"] = benchmark::Counter(double(positions), benchmark::Counter::kIsRate);
+  }
+}
+
+void RateWholeCourse(benchmark::State& state) {
+  std::vector<std::filesystem::path> files;
+  for (int n = first_stage; n <= last_stage; ++n) files.push_back(stage_file_path(shipped, n));
+  rate_all(state, files);
+}
+BENCHMARK(RateWholeCourse)->Unit(benchmark::kMillisecond);
+
+void RateSevenMoves(benchmark::State& state) { rate_all(state, {stages / "seven_moves.dat"}); }
+BENCHMARK(RateSevenMoves)->Unit(benchmark::kMillisecond);
+
+void RateFourteenMoves(benchmark::State& state) { rate_all(state, {stages / "fourteen_moves.dat"}); }
+BENCHMARK(RateFourteenMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pirukan::solve

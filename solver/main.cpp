@@ -1,7 +1,8 @@
 // pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves]
-//               [--limit SECONDS] [--memory MIB] STAGE...
+//               [--rate] [--limit SECONDS] [--memory MIB] STAGE...
 // Finds the least number of moves that meets each stage's goal and prints
-// one such solution as a pirukan-sim script.
+// one such solution as a pirukan-sim script; with --rate, walks every
+// position of each stage instead and prints its rating as a JSON object.
 #include <charconv>
 #include <cmath>
 #include <iomanip>
@@ -13,7 +14,9 @@
 #include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
 #include "headless/json.h"
+#include "molecules/catalogue.h"
 #include "platform/data_folder.h"
+#include "rating.h"
 #include "script.h"
 #include "search.h"
 
@@ -32,6 +35,7 @@ struct Options {
   std::optional<fs::path> settings_file;
   bool json = false;
   bool first_moves = false;
+  bool rate = false;
   Limits limits;
   std::vector<std::string> stages;
 };
@@ -89,6 +93,8 @@ Options read_options(int argc, char** argv) {
       o.json = true;
     } else if (a == "--first-moves") {
       o.first_moves = true;
+    } else if (a == "--rate") {
+      o.rate = true;
     } else {
       return refused("unrecognized option '" + a + "'" + (has_value ? "" : " or its value missing"));
     }
@@ -111,6 +117,7 @@ struct StageReport {
   std::optional<int> number;
   Result result;
   std::optional<FirstMoves> first_moves;
+  std::optional<StageRating> rating;  // instead of the result
 };
 
 const char* verdict_name(Verdict v) {
@@ -142,6 +149,44 @@ void print_json(const StageReport& r) {
     o.add("winning_first_moves", std::to_string(r.first_moves->winning));
     if (r.first_moves->cut_short) o.add("first_moves_cut_short", json_string(verdict_name(*r.first_moves->cut_short)));
   }
+  std::cout << o.str() << "\n";
+}
+
+// The rating's figures under the names of the solver's own where they mean
+// the same.
+void print_rating(const StageReport& r) {
+  const StageRating& rating = *r.rating;
+  auto list_of = [](const auto& values, auto text) {
+    sim::JsonList list = sim::json_array();
+    for (const auto& v : values) list.add(text(v));
+    return list.str();
+  };
+  auto number = [](auto v) { return std::to_string(v); };
+  auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
+  auto kind_name = [](int kind) { return json_string(std::string(molecule_catalogue[kind].initial_name)); };
+  auto key = [](int k) { return json_string(key_name(k)); };
+  std::ostringstream chance;
+  chance << std::setprecision(6) << rating.random_win;
+  sim::JsonList o = sim::json_object();
+  o.add("stage", json_string(r.stage)).add("result", json_string(verdict_name(rating.verdict)));
+  const bool walked = rating.verdict == Verdict::solved || rating.verdict == Verdict::no_solution;
+  if (rating.verdict == Verdict::solved)
+    o.add("least_moves", number(rating.least_moves))
+        .add("solution", list_of(move_lines(rating.solution), json_string));
+  if (walked) {
+    o.add("first_moves", number(rating.first_moves))
+        .add("winning_first_moves", number(rating.winning_first_moves))
+        .add("winning_moves_by_step", list_of(rating.winning_moves_by_step, number))
+        .add("shortest_paths", number(rating.shortest_paths))
+        .add("needs_keys", boolean(rating.needs_keys))
+        .add("random_win", chance.str())
+        .add("molecules", list_of(rating.molecules, kind_name))
+        .add("conversion_keys", list_of(rating.conversion_keys, key));
+  }
+  o.add("start_holds_molecule", boolean(rating.start_holds_molecule))
+      .add("positions", number(rating.positions))
+      .add("seconds", seconds_text(rating.seconds))
+      .add("peak_bytes", number(rating.peak_bytes));
   std::cout << o.str() << "\n";
 }
 
@@ -183,7 +228,7 @@ std::string with_path(const DataFileError& e, const fs::path& file) {
 }
 
 StageReport solve_stage(const std::string& arg, const Options& o) {
-  StageReport r{arg, stage_number(arg), {}, std::nullopt};
+  StageReport r{arg, stage_number(arg), {}, std::nullopt, std::nullopt};
   if (r.number && (*r.number < first_stage || *r.number > last_stage))
     throw DataFileError("no stage " + arg + ": the stages are 1.." + std::to_string(last_stage));
   const fs::path file = r.number ? stage_file_path(o.data_dir, *r.number) : fs::path(arg);
@@ -201,6 +246,11 @@ StageReport solve_stage(const std::string& arg, const Options& o) {
     options = parse_settings(settings);
   }
   StagePlay play(record, options);
+  if (o.rate) {
+    r.rating = rate(play, record.falling_count(), o.limits);
+    r.result.verdict = r.rating->verdict;
+    return r;
+  }
   Solver solver(play, record.falling_count(), o.limits);
   r.result = solver.solve();
   if (o.first_moves) r.first_moves = solver.first_moves();
@@ -213,7 +263,7 @@ int main(int argc, char** argv) {
   const std::optional<Options> o = read.refusal.empty() ? std::optional(read) : std::nullopt;
   if (!o) {
     std::cerr << "pirukan-solve: " << read.refusal << "\n"
-              << "usage: pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves] "
+              << "usage: pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves] [--rate] "
                  "[--limit SECONDS] [--memory MIB] STAGE...\n"
                  "  STAGE is a stage number of the data folder or the path of a stage file\n";
     return exit_refused;
@@ -222,7 +272,10 @@ int main(int argc, char** argv) {
   for (const std::string& stage : o->stages) {
     try {
       const StageReport r = solve_stage(stage, *o);
-      o->json ? print_json(r) : print_text(r, *o);
+      if (r.rating)
+        print_rating(r);
+      else
+        o->json ? print_json(r) : print_text(r, *o);
       if (r.result.verdict != Verdict::solved) status = std::max(status, exit_unsolved);
     } catch (const std::exception& e) {
       std::cerr << "pirukan-solve: " << e.what() << "\n";

@@ -1,5 +1,6 @@
 #include "position.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pirukan::solve {
@@ -39,9 +40,14 @@ PositionCodec::PositionCodec(const Play& start) : start_(start), start_clocks_(s
 
 Position PositionCodec::pack(const Play& m) const {
   Position p;
-  auto put = [&p](int slot, int c) { p.symbols[slot / 16] |= std::uint64_t(c) << (4 * (slot % 16)); };
-  for (int i = 0; i < label_slots; ++i) put(i, m.board.code(i));
-  for (int i = 0; i < pool_size; ++i) put(label_slots + i, m.atom_pool[i]);
+  // Word by word, each filled from its last slot down: a position is packed
+  // and unpacked for every move tried, so no shift varies.
+  for (int word = 0; word < 4; ++word) {
+    std::uint64_t w = 0;
+    for (int slot = std::min(16 * word + 15, slots - 1); slot >= 16 * word; --slot)
+      w = w << 4 | (slot < label_slots ? m.board.code(slot) : m.atom_pool[slot - label_slots]);
+    p.symbols[word] = w;
+  }
   for (int x = 1; x <= columns; ++x) p.rest |= std::uint64_t(m.next_free_row[x]) << (4 * (x - 1));
   p.rest |= std::uint64_t(m.falling_count) << 20;
   p.rest |= std::uint64_t(m.falling_next) << 28;
@@ -55,8 +61,16 @@ Position PositionCodec::pack(const Play& m) const {
 void PositionCodec::unpack(const Position& pos, Play& p) const {
   static_cast<PlayState&>(p) = start_;
   p.clocks = start_clocks_;
-  for (int i = 0; i < label_slots; ++i) p.board.set(i, PieceCode(pos.symbol(i)));
-  for (int i = 0; i < pool_size; ++i) p.atom_pool[i] = PieceCode(pos.symbol(label_slots + i));
+  for (int word = 0; word < 4; ++word) {
+    std::uint64_t w = pos.symbols[word];
+    for (int slot = 16 * word; slot < std::min(16 * word + 16, slots); ++slot, w >>= 4) {
+      const auto c = PieceCode(w & 15);
+      if (slot < label_slots)
+        p.board.set(slot, c);
+      else
+        p.atom_pool[slot - label_slots] = c;
+    }
+  }
   for (int x = 1; x <= columns; ++x) p.next_free_row[x] = std::int16_t(pos.rest >> (4 * (x - 1)) & 15);
   p.falling_count = std::uint8_t(pos.rest >> 20);
   p.falling_next = std::uint8_t(pos.rest >> 28);

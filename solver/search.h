@@ -3,9 +3,8 @@
 // breadth-first over the positions at each release, with a table of the
 // positions seen so that a position reached again is not searched twice.
 //
-// A move is one piece that lands: the conversion keys pressed while it falls
-// (they cost energy, not moves), then the column it is dropped into, one of
-// those the arrow keys can reach from the top of column 3.
+// A move is one piece that lands, with the conversion keys pressed while it
+// falls (moves.h).
 //
 // After the falling list only diamonds fall, and a diamond takes part in no
 // molecule: once nothing but diamonds is left and no conversion key can
@@ -17,16 +16,11 @@
 #include <optional>
 #include <vector>
 
+#include "moves.h"
 #include "position.h"
 #include "stage_play.h"
 
 namespace pirukan::solve {
-
-struct Move {
-  std::vector<int> keys;  // conversion keys in the order pressed
-  int column = 3;
-  friend bool operator==(const Move&, const Move&) = default;
-};
 
 struct Limits {
   double seconds = 0;  // 0: no time limit
@@ -34,6 +28,8 @@ struct Limits {
   std::size_t memory_bytes = std::size_t(256) << 20;
   int diamonds_after_list = 8;
 };
+
+struct StageGraph;  // walk.h
 
 enum class Verdict { solved, no_solution, time_limit, memory_limit };
 
@@ -57,6 +53,9 @@ class Solver {
   Result solve();
   // Searches on from each distinct first move; shares the time limit.
   FirstMoves first_moves();
+  // Every position within the search's reach, with all its moves: what
+  // the search would see if it never stopped at a solution.
+  StageGraph walk();
 
  private:
   struct Node {
@@ -64,26 +63,11 @@ class Solver {
     std::uint32_t parent;
     std::uint32_t move;  // column and keys, packed
   };
-  // The falling piece after some conversion keys (none for the first).
-  struct Converted {
-    Position position;
-    std::uint32_t move;  // the keys so far
-    int keys = 0;
-  };
-  class Table;
-
-  Position start_position();
   Result search(const Position& from, int depth);
-  // Each distinct position the conversion keys lead to from p, p first.
-  std::vector<Converted> conversions(const Position& p);
-  // Drops the piece of c into each reachable column; visit(landing, move)
-  // sees the game right after the landing and returns true to stop.
-  template <class Visit>
-  bool drops(const Converted& c, Visit visit);
   bool out_of_time() const;
 
   StagePlay& play_;
-  PositionCodec codec_;
+  Moves moves_;
   int falling_count_;
   Limits limits_;
   std::chrono::steady_clock::time_point started_;

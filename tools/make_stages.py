@@ -6,18 +6,26 @@ The course is defined once, below. For every stage this writes
   tests/scenarios/stage_NN.sim      a scenario that plays the shortest
                                     solution through pirukan-sim and checks
                                     that the stage is cleared
-  docs/stages.md                    one row per stage, with the figures of
-                                    the stage solver
+  docs/stages.md                    one row per stage, with every figure of
+                                    the stage's rating (pirukan-solve --rate)
+  docs/course.svg                   least moves and the chance that random
+                                    drops win, over the stages
 Run it from anywhere after changing a stage, with the path of a built
 pirukan-solve if it is not build/pirukan-solve; the outputs are committed.
 It refuses to write the table when the solver's least number of moves is
-not the one of the course's solution.
+not the one of the course's solution. It then prints where the course
+misses its aims (tools/course_check.py); with --strict such a miss fails.
 A board is five columns, each a list of symbols from the bottom up.
+
+Usage: make_stages.py [--strict] [PIRUKAN_SOLVE]
 """
 import json
+import math
 import subprocess
 import sys
 from pathlib import Path
+
+from course_check import CourseStage, misses
 
 ROOT = Path(__file__).resolve().parent.parent
 
@@ -206,25 +214,91 @@ def scenario(n, s):
     ])
 
 
-def table_row(n, s, figures):
+def chance_text(p):
+    return "0" if p == 0 else f"{p:.2g}"
+
+
+def table_row(n, s, r):
     atoms = sum(len(c) for c in s.board)
-    return (f"| {n} | {s.goal_text()} | {atoms} | {len(s.falling)} | {figures['least_moves']} "
-            f"| {figures['winning_first_moves']} of {figures['first_moves']} "
-            f"| {figures['positions']} | {s.teaches} |")
+    keys = " ".join(r["conversion_keys"]) or "—"
+    if r["needs_keys"]:
+        keys += " (needed)"
+    steps = " ".join(map(str, r["winning_moves_by_step"]))
+    return (f"| {n} | {s.goal_text()} | {atoms} | {len(s.falling)} | {r['least_moves']} "
+            f"| {r['winning_first_moves']} of {r['first_moves']} | {steps} | {r['shortest_paths']} "
+            f"| {chance_text(r['random_win'])} | {'yes' if r['start_holds_molecule'] else 'no'} "
+            f"| {'、'.join(r['molecules'])} | {keys} | {r['positions']} "
+            f"| {math.ceil(r['peak_bytes'] / 1024)} | {float(r['seconds']):.1f} | {s.teaches} |")
 
 
-def solver_figures(solver, count):
-    """The solver's figures of every stage, by number; stops on a stage that
-    has no solution or whose least number of moves is not the course's."""
-    out = subprocess.run([str(solver), "--data", str(ROOT / "データ"), "--json", "--first-moves",
+def ratings(solver, count):
+    """The rating of every stage, by number; stops on a stage that the
+    solver cannot rate."""
+    out = subprocess.run([str(solver), "--data", str(ROOT / "データ"), "--rate",
                           *map(str, range(1, count + 1))], capture_output=True, text=True)
-    figures = {int(r["stage"]): r for r in map(json.loads, out.stdout.splitlines())}
-    if out.returncode != 0 or len(figures) != count:
+    rated = {int(r["stage"]): r for r in map(json.loads, out.stdout.splitlines())}
+    if out.returncode != 0 or len(rated) != count:
         sys.exit(f"the solver failed:\n{out.stdout}{out.stderr}")
-    return figures
+    return rated
+
+
+# The plot: stages along x; least moves on a linear scale at the left, the
+# chance that random drops win on a log scale at the right. A chance of 0
+# is drawn hollow on the bottom line.
+PLOT_W, PLOT_H, LEFT, RIGHT, TOP, BOTTOM = 720, 300, 50, 60, 30, 40
+LOWEST_DECADE = -7
+
+
+def course_svg(rated):
+    stages = sorted(rated)
+    most_moves = max(10, *(rated[n]["least_moves"] for n in stages))
+    width, height = PLOT_W - LEFT - RIGHT, PLOT_H - TOP - BOTTOM
+    x = lambda n: LEFT + (n - 0.5) * width / len(stages)
+    y_moves = lambda m: TOP + height - m * height / most_moves
+    def y_chance(p):
+        decade = max(LOWEST_DECADE, math.log10(p)) if p > 0 else LOWEST_DECADE
+        return TOP - decade * height / -LOWEST_DECADE
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{PLOT_W}" height="{PLOT_H}" '
+           f'font-family="sans-serif" font-size="11">',
+           f'<rect width="{PLOT_W}" height="{PLOT_H}" fill="white"/>',
+           f'<text x="{LEFT}" y="18" font-size="13">Least moves (blue, left) and the chance that '
+           'random drops win (red, right, log scale)</text>']
+    for m in range(0, most_moves + 1, 2):
+        out.append(f'<line x1="{LEFT}" y1="{y_moves(m):.1f}" x2="{LEFT + width}" y2="{y_moves(m):.1f}" '
+                   'stroke="#ddd"/>')
+        out.append(f'<text x="{LEFT - 6}" y="{y_moves(m) + 4:.1f}" text-anchor="end" fill="#1f5fbf">{m}</text>')
+    for decade in range(LOWEST_DECADE, 1):
+        out.append(f'<text x="{LEFT + width + 6}" y="{y_chance(10.0 ** decade) + 4:.1f}" '
+                   f'fill="#bf1f1f">1e{decade}</text>')
+    for n in stages:
+        if n % 5 == 0 or n == 1:
+            out.append(f'<text x="{x(n):.1f}" y="{TOP + height + 16}" text-anchor="middle">{n}</text>')
+    bonus = [n for n in stages if n > 30]
+    if bonus:
+        edge = (x(30) + x(31)) / 2
+        out.append(f'<line x1="{edge:.1f}" y1="{TOP}" x2="{edge:.1f}" y2="{TOP + height}" '
+                   'stroke="#999" stroke-dasharray="4 3"/>')
+        out.append(f'<text x="{edge + 4:.1f}" y="{TOP + 12}" fill="#666">bonus</text>')
+    out.append(f'<rect x="{LEFT}" y="{TOP}" width="{width}" height="{height}" fill="none" stroke="#333"/>')
+    moves = " ".join(f"{x(n):.1f},{y_moves(rated[n]['least_moves']):.1f}" for n in stages)
+    chances = " ".join(f"{x(n):.1f},{y_chance(rated[n]['random_win']):.1f}" for n in stages)
+    out.append(f'<polyline points="{moves}" fill="none" stroke="#1f5fbf" stroke-width="1.5"/>')
+    out.append(f'<polyline points="{chances}" fill="none" stroke="#bf1f1f" stroke-width="1.5"/>')
+    for n in stages:
+        out.append(f'<circle cx="{x(n):.1f}" cy="{y_moves(rated[n]["least_moves"]):.1f}" r="2.5" '
+                   'fill="#1f5fbf"/>')
+        p = rated[n]["random_win"]
+        out.append(f'<circle cx="{x(n):.1f}" cy="{y_chance(p):.1f}" r="2.5" '
+                   f'fill="{"#bf1f1f" if p > 0 else "white"}" stroke="#bf1f1f"/>')
+    out.append(f'<text x="{LEFT + width / 2}" y="{PLOT_H - 6}" text-anchor="middle">stage</text>')
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
 
 
 def main():
+    args = sys.argv[1:]
+    strict = "--strict" in args
+    args = [a for a in args if a != "--strict"]
     stages = list(enumerate(COURSE + BONUS, 1))
     for n, s in stages:
         check(n, s)
@@ -232,15 +306,23 @@ def main():
         (ROOT / "データ" / f"{n}.dat").write_bytes(text.encode("cp932"))
         (ROOT / "tests" / "scenarios" / f"stage_{n:02}.sim").write_text(scenario(n, s),
                                                                          encoding="utf-8")
-    solver = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "pirukan-solve"
-    figures = solver_figures(solver, len(stages))
-    wrong = [f"stage {n}: the course says {len(s.solution)}, the solver {figures[n]['least_moves']}"
-             for n, s in stages if figures[n]["least_moves"] != len(s.solution)]
+    solver = Path(args[0]) if args else ROOT / "build" / "pirukan-solve"
+    rated = ratings(solver, len(stages))
+    wrong = [f"stage {n}: the course says {len(s.solution)}, the solver {rated[n].get('least_moves')}"
+             for n, s in stages if rated[n].get("least_moves") != len(s.solution)]
     if wrong:
         sys.exit("\n".join(wrong))
-    rows = "\n".join(table_row(n, s, figures[n]) for n, s in stages)
+    rows = "\n".join(table_row(n, s, rated[n]) for n, s in stages)
     doc = (ROOT / "docs" / "stages.md.in").read_text(encoding="utf-8").replace("@ROWS@", rows)
     (ROOT / "docs" / "stages.md").write_text(doc, encoding="utf-8")
+    (ROOT / "docs" / "course.svg").write_text(course_svg(rated), encoding="utf-8")
+    missed = misses([CourseStage(n, s.goal_numbers(), s.board, s.falling, s.hint, rated[n])
+                     for n, s in stages])
+    for m in missed:
+        print(m)
+    print(f"the course misses {len(missed)} of its aims" if missed else "the course meets its aims")
+    if strict and missed:
+        sys.exit(1)
 
 
 if __name__ == "__main__":

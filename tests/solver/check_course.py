@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Solves every shipped stage and checks the N of its comment "最短N手、…".
+"""Solves every shipped stage and checks the N of its comment "最短N手、…";
+then rates every stage and prints where the course misses its aims.
 
-Usage: check_course.py PIRUKAN_SOLVE DATA_DIR
+Usage: check_course.py [--strict] PIRUKAN_SOLVE DATA_DIR
 
 Fails when a stage has no solution (or the search hits a bound) or when the
-least number of moves is not the N its comment promises the player.
+least number of moves is not the N its comment promises the player; with
+--strict also when the course misses one of its aims (tools/course_check.py).
 """
 import json
 import re
 import subprocess
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from course_check import misses, proof_misses, read_stage  # noqa: E402
 
 STAGES = range(1, 40)
 
@@ -21,8 +26,20 @@ def comment_moves(data, n):
     return int(m.group(1)) if m else None
 
 
+def course_misses(solve, data):
+    out = subprocess.run([solve, "--data", str(data), "--rate", *map(str, STAGES)],
+                         capture_output=True, text=True, timeout=600)
+    rated = {int(r["stage"]): r for r in map(json.loads, out.stdout.splitlines())}
+    if out.stderr.strip() or sorted(rated) != list(STAGES):
+        return [f"the rating failed: {out.stderr.strip()}"]
+    return misses([read_stage(data / f"{n}.dat", n, rated[n]) for n in STAGES])
+
+
 def main():
-    solve, data = sys.argv[1], Path(sys.argv[2])
+    args = sys.argv[1:]
+    strict = "--strict" in args
+    solve, data = (a for a in args if a != "--strict")
+    data = Path(data)
     out = subprocess.run([solve, "--data", str(data), "--json", *map(str, STAGES)],
                          capture_output=True, text=True, timeout=600)
     results = {int(r["stage"]): r for r in map(json.loads, out.stdout.splitlines())}
@@ -44,7 +61,11 @@ def main():
     print(f"{len(results)} stages, {positions} positions searched in {seconds:.3f} s")
     for e in errors:
         print(e)
-    sys.exit(1 if errors else 0)
+    missed = proof_misses(results) + course_misses(solve, data)
+    print(f"the course misses {len(missed)} of its aims" if missed else "the course meets its aims")
+    for m in missed:
+        print(f"  {m}")
+    sys.exit(1 if errors or (strict and missed) else 0)
 
 
 if __name__ == "__main__":

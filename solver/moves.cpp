@@ -1,0 +1,49 @@
+#include "moves.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/key_codes.h"
+
+namespace pirukan::solve {
+namespace {
+constexpr std::array<int, 5> conversion_keys{vk::f5, vk::f6, vk::f7, vk::f8, vk::f12};
+// Eight keys are more than any useful sequence (each key is useful once
+// unless an earlier one makes its atom anew).
+constexpr int most_keys = 8;
+
+std::uint32_t with_key(std::uint32_t move, int keys, int key) {
+  const auto code = std::uint32_t(std::find(conversion_keys.begin(), conversion_keys.end(), key) -
+                                  conversion_keys.begin() + 1);
+  return move | code << (3 + 3 * keys);
+}
+}  // namespace
+
+Move move_of(std::uint32_t packed) {
+  Move m;
+  m.column = int(packed & 7);
+  for (int k = 0; k < most_keys; ++k)
+    if (const std::uint32_t code = packed >> (3 + 3 * k) & 7) m.keys.push_back(conversion_keys[code - 1]);
+  return m;
+}
+
+std::vector<Moves::Converted> Moves::conversions(const Position& p) {
+  std::vector<Converted> found{{p, 0, 0}};
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    codec_.unpack(found[i].position, play_.game());
+    if (found[i].keys == most_keys) continue;
+    for (int key : conversion_keys) {
+      if (!play_.convert(key)) continue;  // refused: nothing changed
+      const Position after = codec_.pack(play_.game());
+      // A key that changes no atom only spends energy.
+      const bool changed = !after.same_pieces(found[i].position);
+      if (changed && std::none_of(found.begin(), found.end(),
+                                  [&](const Converted& c) { return c.position == after; }))
+        found.push_back({after, with_key(found[i].move, found[i].keys, key), found[i].keys + 1});
+      codec_.unpack(found[i].position, play_.game());
+    }
+  }
+  return found;
+}
+
+}  // namespace pirukan::solve

@@ -1,0 +1,60 @@
+#pragma once
+// The moves of a quota stage from a position. A move is one piece that
+// lands: the conversion keys pressed while it falls (they cost energy, not
+// moves), then the column it is dropped into, one of those the arrow keys
+// can reach from the top of column 3. The search and the walk both take
+// their moves from here.
+#include <cstdint>
+#include <vector>
+
+#include "position.h"
+#include "stage_play.h"
+
+namespace pirukan::solve {
+
+struct Move {
+  std::vector<int> keys;  // conversion keys in the order pressed
+  int column = 3;
+  friend bool operator==(const Move&, const Move&) = default;
+};
+
+// A move packed into 32 bits: its column in 3 bits, then each key in 3 more.
+Move move_of(std::uint32_t packed);
+inline bool has_keys(std::uint32_t packed) { return packed >> 3 != 0; }
+
+class Moves {
+ public:
+  explicit Moves(StagePlay& play) : play_(play), codec_(play.start()) {}
+
+  // The falling piece after some conversion keys (none for the first).
+  struct Converted {
+    Position position;
+    std::uint32_t move;  // the keys so far
+    int keys = 0;
+  };
+
+  const PositionCodec& codec() const { return codec_; }
+  StagePlay& play() { return play_; }
+  Position start() const { return codec_.pack(play_.start()); }
+  // Each distinct position the conversion keys lead to from p, p first.
+  std::vector<Converted> conversions(const Position& p);
+  // Drops the piece of c into each reachable column; visit(landing, move)
+  // sees the game right after the landing and returns true to stop.
+  template <class Visit>
+  bool drops(const Converted& c, Visit visit) {
+    for (int x = 1; x <= columns; ++x) {
+      codec_.unpack(c.position, play_.game());
+      const Landing landing = play_.drop(x);
+      if (landing != Landing::unreachable && visit(landing, (c.move & ~7u) | std::uint32_t(x))) return true;
+    }
+    return false;
+  }
+  // The game right after the landing: what visit() sees.
+  Position landed() const { return codec_.pack(play_.game()); }
+
+ private:
+  StagePlay& play_;
+  PositionCodec codec_;
+};
+
+}  // namespace pirukan::solve
