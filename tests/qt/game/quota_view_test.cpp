@@ -55,24 +55,25 @@ class QuotaViewTest : public QObject {
     QVERIFY(w_->ws.boxes.at(0).text.starts_with("ステージ1\r\n"));
     QCOMPARE(w_->ws.boxes.at(1).text, std::string("準備ができたらOKを押して下さい。"));
 
-    // Ctrl + keypad 2 is stage 12; the keypad without NumLock's digits is not.
-    QTest::keyClick(&view(), Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().play.goal_number), 12);
+    // Ctrl + keypad 1 is stage 11; the keypad without NumLock's digits is not.
+    QTest::keyClick(&view(), Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(int(game().play.goal_number), 11);
     QTest::keyClick(&view(), Qt::Key_5, Qt::ShiftModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().play.goal_number), 12);
+    QCOMPARE(int(game().play.goal_number), 11);
 
-    // Stage 12: hydrogen left, right and on top of the nitrogen.
-    for (int column : {2, 4, 3}) {
-      QTest::keyClick(&view(), column < 3 ? Qt::Key_Left : column > 3 ? Qt::Key_Right : Qt::Key_Enter);
-      if (column != 3) QTest::keyClick(&view(), Qt::Key_Enter);
+    // Stage 11: the nitrogen raised on a diamond, then hydrogen on top of it
+    // and, on a chlorine step, beside it.
+    for (int column : {2, 2, 1, 1}) {
+      for (int x = 3; x > column; --x) QTest::keyClick(&view(), Qt::Key_Left);
+      QTest::keyClick(&view(), Qt::Key_Enter);
       while (game().Timer2.running() || game().Timer3.running())
         view().run([&] { (game().Timer3.running() ? game().Timer3 : game().Timer2).tick(); });
     }
-    QVERIFY(game().play.stage_cleared[12]);
-    QCOMPARE(int(game().play.goal_number), 13);
-    QAction* twelve = find_action(*view().menuBar(), "1&2");
-    QVERIFY(twelve && twelve->isChecked());
-    QVERIFY(!find_action(*view().menuBar(), "1&3")->isChecked());
+    QVERIFY(game().play.stage_cleared[11]);
+    QCOMPARE(int(game().play.goal_number), 12);
+    QAction* eleven = find_action(*view().menuBar(), "1&1");
+    QVERIFY(eleven && eleven->isChecked());
+    QVERIFY(!find_action(*view().menuBar(), "1&2")->isChecked());
   }
 };
 
