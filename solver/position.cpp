@@ -37,7 +37,7 @@ PositionCodec::PositionCodec(const Play& start) : start_(start), start_clocks_(s
     if (c >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
 }
 
-Position PositionCodec::pack(const Play& m) const {
+Position PositionCodec::pack(const PlayState& m) const {
   Position p;
   auto put = [&p](int slot, int c) { p.symbols[slot / 16] |= std::uint64_t(c) << (4 * (slot % 16)); };
   for (int i = 0; i < label_slots; ++i) put(i, m.board.code(i));

@@ -144,7 +144,10 @@ Result Solver::search(const Position& from, int depth) {
   for (std::size_t level = 0; level < nodes.size() && depth < last_depth; ++depth) {
     const std::size_t level_end = nodes.size();
     for (std::size_t i = level; i < level_end; ++i) {
-      if (++expanded % 64 == 0 && out_of_time()) return finish(Verdict::time_limit);
+      if (++expanded % 64 == 0) {
+        if (out_of_time()) return finish(Verdict::time_limit);
+        if (stopped()) return finish(Verdict::stopped);
+      }
       const Position here = nodes[i].position;
       const std::vector<Converted> converted = conversions(here);
       // Only diamonds to come and no key that changes a cell: every later
@@ -189,6 +192,8 @@ Result Solver::search(const Position& from, int depth) {
 }
 
 Result Solver::solve() { return search(start_position(), 0); }
+
+Result Solver::solve_from(const PlayState& now) { return search(codec_.pack(now), now.landings); }
 
 FirstMoves Solver::first_moves() {
   FirstMoves figures;

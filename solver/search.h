@@ -12,30 +12,31 @@
 // change a cell, no further landing changes the board, so the search ends
 // there. Where the energy allows conversions it follows at most
 // Limits::diamonds_after_list diamonds after the list.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "game/stage_advice.h"
 #include "position.h"
 #include "stage_play.h"
 
 namespace pirukan::solve {
 
-struct Move {
-  std::vector<int> keys;  // conversion keys in the order pressed
-  int column = 3;
-  friend bool operator==(const Move&, const Move&) = default;
-};
+using Move = StageMove;
 
 struct Limits {
   double seconds = 0;  // 0: no time limit
   // The table of seen positions stops growing here and the search says so.
   std::size_t memory_bytes = std::size_t(256) << 20;
   int diamonds_after_list = 8;
+  // Set from another thread to stop the search: its answer is no longer
+  // wanted.
+  const std::atomic<bool>* stop = nullptr;
 };
 
-enum class Verdict { solved, no_solution, time_limit, memory_limit };
+enum class Verdict { solved, no_solution, time_limit, memory_limit, stopped };
 
 struct Result {
   Verdict verdict = Verdict::no_solution;
@@ -55,6 +56,8 @@ class Solver {
   Solver(StagePlay& play, int falling_count, const Limits& limits);
 
   Result solve();
+  // The same from a later position of the stage, `now.landings` pieces in.
+  Result solve_from(const PlayState& now);
   // Searches on from each distinct first move; shares the time limit.
   FirstMoves first_moves();
 
@@ -81,6 +84,7 @@ class Solver {
   template <class Visit>
   bool drops(const Converted& c, Visit visit);
   bool out_of_time() const;
+  bool stopped() const { return limits_.stop && limits_.stop->load(std::memory_order_relaxed); }
 
   StagePlay& play_;
   PositionCodec codec_;
