@@ -126,6 +126,7 @@ const char* verdict_name(Verdict v) {
     case Verdict::no_solution: return "no solution";
     case Verdict::time_limit: return "time limit";
     case Verdict::memory_limit: return "memory limit";
+    case Verdict::stopped: return "stopped";
   }
   return "";
 }
@@ -203,6 +204,7 @@ void print_text(const StageReport& r, const Options& o) {
       std::cout << "the table of seen positions reached its bound of " << (o.limits.memory_bytes >> 20)
                 << " MiB";
       break;
+    case Verdict::stopped: std::cout << "stopped"; break;  // the program never stops a search
   }
   std::cout << "; " << res.positions << " positions searched in " << seconds_text(res.seconds) << " s\n";
   if (r.first_moves) {

@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/stage_advice.h"
 #include "position.h"
 #include "stage_play.h"
 
 namespace pirukan::solve {
 
-struct Move {
-  std::vector<int> keys;  // conversion keys in the order pressed
-  int column = 3;
-  friend bool operator==(const Move&, const Move&) = default;
-};
+// The game's own notion of a move, so that advice needs no translation.
+using Move = StageMove;
 
 // A move packed into 32 bits: its column in 3 bits, then each key in 3 more.
 Move move_of(std::uint32_t packed);
