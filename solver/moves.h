@@ -32,7 +32,6 @@ class Moves {
   };
 
   const PositionCodec& codec() const { return codec_; }
-  StagePlay& play() { return play_; }
   Position start() const { return codec_.pack(play_.start()); }
   // Each distinct position the conversion keys lead to from p, p first.
   std::vector<Converted> conversions(const Position& p);
