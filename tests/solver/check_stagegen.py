@@ -44,7 +44,7 @@ def main():
                                                   capture_output=True, text=True).stdout)
                 if proof.get("least_moves") != c["least_moves"]:
                     errors.append(f"{args} {c['file']}: the solver says {proof}, the generator {c['least_moves']}")
-                if c["least_moves"] > len(c["falling"]) or c["start_molecule"]:
+                if c["least_moves"] > len(c["falling"]) or c["start_holds_molecule"]:
                     errors.append(f"{args} {c['file']}: not as built backwards: {c}")
     print("\n".join(errors) or f"{len(RUNS)} runs reproduced and proven")
     sys.exit(1 if errors else 0)

@@ -106,12 +106,21 @@ std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng) {
 std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng) {
   const std::optional<Found> found = first_molecule(board_of(finished));
   if (!found) return std::nullopt;
+  const auto in_figure = [&](int x, int y) {
+    return std::find(found->cells.begin(), found->cells.end(), Cell{x, y}) != found->cells.end();
+  };
   Sketch s = finished;
   s.source = "backward from a figure";
-  for (int x = 1; x <= columns; ++x)
-    for (std::size_t y = 0; y < s.stacks[x - 1].size(); ++y)
-      if (std::find(found->cells.begin(), found->cells.end(), Cell{x, int(y) + 1}) == found->cells.end() && rng() % 3 == 0)
-        s.stacks[x - 1][y] = filler(rng);
+  for (int x = 1; x <= columns; ++x) {
+    auto& stack = s.stacks[x - 1];
+    for (std::size_t y = 0; y < stack.size(); ++y)
+      if (!in_figure(x, int(y) + 1) && rng() % 2 == 0) stack[y] = filler(rng);
+    // More filler on the columns the figure does not top, so that longer
+    // lists can be taken off.
+    if (stack.empty() || !in_figure(x, int(stack.size())))
+      for (int extra = std::uniform_int_distribution<int>(0, 2)(rng); extra > 0 && int(stack.size()) < room(x); --extra)
+        stack.push_back(filler(rng));
+  }
   return take_off(s, pieces, rng);
 }
 

@@ -20,7 +20,8 @@
 #include "molecules/catalogue.h"
 #include "solver/script.h"
 #include "sources.h"
-#include "stage_figures.h"
+#include "solver/rating.h"
+#include "solver/stage_play.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -49,7 +50,6 @@ struct Options {
   long long max_paths = 1LL << 62;
   bool start_molecule = false;  // allowed
   solve::Limits limits{5, std::size_t(256) << 20, 8};
-  std::size_t most_walked = 1'000'000;
 };
 
 std::optional<Range> range_of(std::string_view text) {
@@ -99,13 +99,22 @@ std::optional<Options> read_options(int argc, char** argv) {
 
 struct Candidate {
   Sketch sketch;
-  StageFigures figures;
+  solve::StageRating figures;
   bool passes = false;
 };
 
-bool passes(const StageFigures& f, const Options& o) {
+// The stage's rating, when it is solved within the limits.
+std::optional<solve::StageRating> rated(const StageRecord& stage, const solve::Limits& limits) {
+  solve::StagePlay play(stage, std::nullopt);
+  solve::StageRating r = solve::rate(play, stage.falling_count(), limits);
+  if (r.verdict != solve::Verdict::solved) return std::nullopt;
+  return r;
+}
+
+bool passes(const solve::StageRating& f, const Options& o) {
   return f.least_moves >= o.moves.least && f.least_moves <= o.moves.most && f.winning_first_moves <= o.max_first &&
-         f.random_win <= o.max_random && f.shortest_paths <= o.max_paths && (o.start_molecule || !f.start_molecule);
+         f.random_win <= o.max_random && f.shortest_paths <= std::uint64_t(o.max_paths) &&
+         (o.start_molecule || !f.start_holds_molecule);
 }
 
 // Best first: those that pass, then the ones with fewer ways through
@@ -120,10 +129,10 @@ bool better(const Candidate& a, const Candidate& b) {
 
 std::string json_line(const Candidate& c, int file) {
   using sim::json_string;
-  const StageFigures& f = c.figures;
+  const solve::StageRating& f = c.figures;
   sim::JsonList solution = sim::json_array(), per_step = sim::json_array(), molecules = sim::json_array();
   for (const std::string& line : solve::move_lines(f.solution)) solution.add(json_string(line));
-  for (int w : f.winning_per_step) per_step.add(std::to_string(w));
+  for (int w : f.winning_moves_by_step) per_step.add(std::to_string(w));
   for (int k : f.molecules) molecules.add(json_string(std::string(molecule_catalogue[k].initial_name)));
   sim::JsonList board = sim::json_array(), falling = sim::json_array();
   for (const auto& stack : c.sketch.stacks) {
@@ -139,9 +148,9 @@ std::string json_line(const Candidate& c, int file) {
   o.add("goal", json_string(c.sketch.goal.name)).add("board", board.str()).add("falling", falling.str());
   o.add("least_moves", std::to_string(f.least_moves)).add("solution", solution.str());
   o.add("first_moves", std::to_string(f.first_moves)).add("winning_first_moves", std::to_string(f.winning_first_moves));
-  o.add("winning_per_step", per_step.str()).add("shortest_paths", std::to_string(f.shortest_paths));
-  o.add("random_win", chance).add("start_molecule", f.start_molecule ? "true" : "false");
-  o.add("molecules", molecules.str()).add("keys_used", std::to_string(f.keys_used));
+  o.add("winning_moves_by_step", per_step.str()).add("shortest_paths", std::to_string(f.shortest_paths));
+  o.add("random_win", chance).add("start_holds_molecule", f.start_holds_molecule ? "true" : "false");
+  o.add("molecules", molecules.str()).add("needs_keys", f.needs_keys ? "true" : "false");
   o.add("positions", std::to_string(f.positions));
   return o.str();
 }
@@ -194,7 +203,7 @@ class Generator {
       ++drawn_;
       if (!s || !seen_.insert(stage_lines(record_of(*s))).second) continue;
       ++rated_;
-      const std::optional<StageFigures> f = rate(record_of(*s), o_.limits, o_.most_walked);
+      const std::optional<solve::StageRating> f = rated(record_of(*s), o_.limits);
       if (!f) continue;
       Candidate c{*s, *f, passes(*f, o_)};
       accepted_ += c.passes;
@@ -218,7 +227,7 @@ class Generator {
 
  private:
   // The best candidates so far are mutated half of the time once there are
-  // some; else a new draw from the goal's source.
+  // some; else a new draw from the goal's source, or the seed's mutation.
   std::optional<Sketch> next() {
     if (!pool_.empty() && rng_() % 2 == 0) {
       const std::size_t best = std::min<std::size_t>(pool_.size(), 8);
@@ -227,6 +236,7 @@ class Generator {
     }
     const int pieces = std::uniform_int_distribution<int>(o_.pieces.least, o_.pieces.most)(rng_);
     if (seed_ && seed_->falling.empty()) return backward_from(*seed_, pieces, rng_);
+    if (seed_ && drawn_ == 0) return *seed_;  // rated as given first
     if (seed_) return mutate(*seed_, std::max(seed_->falling.size(), std::size_t(o_.pieces.most)), rng_);
     if (o_.goal->type == GoalType::molecule && !o_.random_play) return backward(*o_.goal, pieces, rng_);
     return random_play(*o_.goal, pieces, rng_);
