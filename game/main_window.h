@@ -37,6 +37,9 @@
 
 namespace pirukan {
 
+// The line beside the beaker once a quota stage can no longer be cleared.
+inline constexpr const char* dead_end_notice = "このままではクリアできません。";
+
 class メイン : public GameOperations, PlayListener, StageSource {
  public:
   メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir);

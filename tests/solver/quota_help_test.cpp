@@ -109,7 +109,7 @@ TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
       EXPECT_EQ(game.クリア判定表示.visible, lost);
       if (!lost) continue;
       ++dead_ends;
-      EXPECT_EQ(game.クリア判定表示.text, "このままではクリアできません。");
+      EXPECT_EQ(game.クリア判定表示.text, dead_end_notice);
       game.ヒント_click();
       EXPECT_EQ(ws.boxes.back().text, "この局面からはクリアできません。");
       EXPECT_FALSE(game.ヒント列.visible);

@@ -86,6 +86,7 @@ class QuotaHelpViewTest : public QObject {
     QCOMPARE(QString::fromStdString(g.ws.boxes.back().text), QStringLiteral("あと2手：この原子は2列目へ"));
     const QLabel& marker = g.widget(g.game->ヒント列);
     QVERIFY(!marker.isHidden());
+    QVERIFY(marker.autoFillBackground());  // painted, not clear
     const QLabel& cell = g.widget(g.game->Label1[cell_index(2, 1)]);
     QCOMPARE(marker.x(), cell.x());
     QVERIFY(marker.y() <= g.widget(g.game->Label1[cell_index(2, rows)]).y());
