@@ -71,5 +71,32 @@ void AdviceOverShippedPositions(benchmark::State& state) {
 }
 BENCHMARK(AdviceOverShippedPositions)->Unit(benchmark::kMillisecond);
 
+// For a stage of the player's making far beyond the course: the solver
+// benchmark's large stages from their start, where the bound of 32 MiB
+// may cut the search short (an unknown answer).
+void AdviceOnLargeStages(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::path(PIRUKAN_SOURCE_DIR) / "bench" / "stages";
+  std::vector<AdviceQuestion> questions;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const StageRecord stage = read_stage_file(entry.path(), most_falling_for_game);
+    StagePlay play(stage, SettingsRecord{});
+    questions.push_back({stage, SettingsRecord{}, play.start()});
+  }
+  int unknown = 0;
+  double worst = 0;
+  for (auto _ : state) {
+    unknown = 0;
+    for (const AdviceQuestion& q : questions) {
+      const auto began = std::chrono::steady_clock::now();
+      unknown += shortest_way_on(q).kind == Advice::Kind::unknown;
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+    }
+  }
+  state.counters["stages"] = double(questions.size());
+  state.counters["unknown"] = unknown;
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(AdviceOnLargeStages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace pirukan::solve
