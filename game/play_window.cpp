@@ -53,11 +53,13 @@ void メイン::report(const Report& r) {
         demo_->cleared = true;
       } else {
         finished_stage_ = r.stage;
+        finished_setup_ = play.stage_setups;
         menus.お手本->enabled = advice_ != nullptr;
       }
       return;
     case Report::Kind::game_over:
-      if (play.quota_mode && !demo_) finished_stage_ = play.goal_number;
+      // Lost, unless the course completed with the clear just made.
+      if (play.quota_mode && !demo_ && play.stage_setups != finished_setup_) finished_stage_ = play.goal_number;
       set_timers();
       game_over_windows();
       return;
