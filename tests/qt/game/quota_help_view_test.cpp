@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "game/end_messages.h"
 #include "game/main_window.h"
 #include "platform/controls/beaker_places.h"
 #include "platform/qt/common/preferences.h"
@@ -125,6 +126,29 @@ class QuotaHelpViewTest : public QObject {
     for (int i = 0; i < 3; ++i) advice.ask_clearable(q, [&answered, i](std::optional<bool>) { answered.push_back(i); });
     QTRY_COMPARE(answered.size(), std::size_t(1));
     QCOMPARE(answered.back(), 2);
+  }
+
+  void the_demonstration_runs_on_the_windows_timers() {
+    solve::Advisor advisor;
+    Game g(advisor);
+    QAction* demo = testing::find_action(*g.view->menuBar(), "お手本(&D)");
+    QVERIFY(demo && !demo->isEnabled());
+    QTest::keyClick(&*g.view, Qt::Key_Q);  // given up
+    QVERIFY(demo->isEnabled());
+    g.ws.boxes.clear();
+    demo->trigger();
+    QVERIFY(g.game->demonstrating());
+    QVERIFY(g.view->timer_driver().qtimer(g.game->お手本タイマー).isActive());
+    QVERIFY(!g.view->timer_driver().qtimer(g.game->落下タイマー).isActive());
+    QTest::keyClick(&*g.view, Qt::Key_Return);  // not the player's to drop
+    QCOMPARE(g.game->play.landings, 0);
+    // Two moves, a second each, and the resolutions between them.
+    QTRY_VERIFY_WITH_TIMEOUT(!g.game->demonstrating(), 15000);
+    bool cleared = false;
+    for (const MessageBox& b : g.ws.boxes) cleared = cleared || b.text == stage_cleared_message;
+    QVERIFY(cleared);
+    QCOMPARE(int(g.game->play.goal_number), stage);
+    QVERIFY(g.view->timer_driver().qtimer(g.game->落下タイマー).isActive());
   }
 
   void the_switch_is_remembered_for_the_next_run() {
