@@ -61,9 +61,13 @@ void メイン::build_labels() {
       "F9:エネルギ→落下抑制度 F12→ダイヤモンド、黒鉛→炭素",
       {0, 6960, 7335, 375}, {"ＭＳ Ｐゴシック", 9.75});
   ヒント列 = label_at("", {0, beaker_cell_place(1, rows).top, piece_width, beaker_cell_place(1, 1).top + piece_height - beaker_cell_place(1, rows).top});
+  // A space: a window system paints the background of a label with text
+  // only (the empty falling atom stays clear).
+  ヒント列.text = " ";
   ヒント列.background = Rgb{255, 255, 176};
   ヒント列.visible = false;
-  クリア判定表示 = label_at("", {4560, 2880, 2775, 375}, {"ＭＳ Ｐゴシック", 10.5});
+  // Where the time match's clock would be, which quota mode never shows.
+  クリア判定表示 = label_at(dead_end_notice, {4560, 2880, 2775, 375}, {"ＭＳ Ｐゴシック", 10.5}, Align::right);
   クリア判定表示.colour = Rgb{192, 0, 0};
   クリア判定表示.visible = false;
   // The goal and the time are shown only when their options are on.

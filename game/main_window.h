@@ -37,6 +37,9 @@
 
 namespace pirukan {
 
+// The line beside the beaker once a quota stage can no longer be cleared.
+inline constexpr const char* dead_end_notice = "このままではクリアできません。";
+
 class メイン : public GameOperations, PlayListener, StageSource {
  public:
   メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir);
@@ -235,6 +238,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::uint16_t seen_landings_ = 0;
   std::uint64_t question_generation_ = 0;  // an answer to an older question is dropped
   int finished_stage_ = 0;                 // the last stage cleared or lost
+  std::uint32_t finished_setup_ = 0;       // the set-up of the last stage cleared
   struct Demonstration {
     int stage;
     std::vector<StageMove> moves;

@@ -53,14 +53,13 @@ void メイン::report(const Report& r) {
         demo_->cleared = true;
       } else {
         finished_stage_ = r.stage;
+        finished_setup_ = play.stage_setups;
         menus.お手本->enabled = advice_ != nullptr;
       }
       return;
     case Report::Kind::game_over:
-      if (play.quota_mode && !demo_) {
-        finished_stage_ = play.goal_number;
-        menus.お手本->enabled = advice_ != nullptr;
-      }
+      // Lost, unless the course completed with the clear just made.
+      if (play.quota_mode && !demo_ && play.stage_setups != finished_setup_) finished_stage_ = play.goal_number;
       set_timers();
       game_over_windows();
       return;
@@ -90,6 +89,7 @@ StageRecord メイン::stage(int n) { return stage_in_play_ = read_stage_for_gam
 void メイン::game_over_windows() {
   ws_.ask({"", game_over_message, Icon::information, Buttons::ok, Answer::ok});
   menus.start->enabled = true;
+  menus.お手本->enabled = advice_ && finished_stage_ != 0;
   menus.ノルマ->enabled = settings_.quota_menu_rule();
   menus.オプション->enabled = true;
   menus.二番目->enabled = true;
@@ -105,6 +105,7 @@ void メイン::game_over_windows() {
 void メイン::time_up_windows() {
   ws_.ask({"", "Time UP!!", Icon::information, Buttons::ok, Answer::ok});
   menus.start->enabled = true;
+  menus.お手本->enabled = advice_ && finished_stage_ != 0;
   menus.オプション->enabled = true;
   caption = "タイムマッチ";
   menus.二番目->enabled = true;
@@ -114,6 +115,7 @@ void メイン::time_up_windows() {
 }
 
 void メイン::start() {
+  menus.お手本->enabled = false;  // it would end the normal game
   menus.二番目->enabled = false;
   menus.start->enabled = false;
   menus.ノルマ->enabled = false;

@@ -76,10 +76,7 @@ void メイン::dead_end_answer(std::uint64_t generation, std::optional<bool> cl
   // Once lost the stage stays lost: only a new set-up takes the line away.
   if (dead_end == true) return;
   dead_end = clearable ? std::optional(!*clearable) : std::nullopt;
-  if (dead_end == true) {
-    クリア判定表示.text = "このままではクリアできません。";
-    クリア判定表示.visible = true;
-  }
+  クリア判定表示.visible = dead_end == true;
 }
 
 }  // namespace pirukan

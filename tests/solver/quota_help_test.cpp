@@ -89,6 +89,40 @@ TEST_F(QuotaHelp, FollowingTheHintsAloneClearsEveryStageInItsLeastMoves) {
   }
 }
 
+// A stage of fourteen moves whose last needs a conversion key (the solver
+// benchmark's): the hint says the key first, in the same line.
+TEST_F(QuotaHelp, AHintSaysTheConversionKeyFirst) {
+  std::filesystem::copy_file(PIRUKAN_SOURCE_DIR "/bench/stages/fourteen_moves.dat", data.path() / "31.dat",
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(start_stage(31));
+  ws.boxes.clear();
+  std::vector<std::string> said;
+  for (int moves = 0; moves < 14 && !cleared(); ++moves) {
+    game.ヒント_click();
+    ASSERT_TRUE(game.hint && game.hint->kind == Advice::Kind::way);
+    said.push_back(ws.boxes.back().text);
+    play_move(game.hint->moves.front());
+  }
+  EXPECT_TRUE(cleared());
+  ASSERT_EQ(said.size(), 14u);
+  EXPECT_EQ(said.front(), "あと14手：この原子は1列目へ");
+  EXPECT_EQ(said.back(), "あと1手：F5キーで変えてから4列目へ");
+
+  // Its demonstration shows the conversion on the message line, a step of
+  // its own before the drop.
+  game.お手本_click();
+  ASSERT_TRUE(game.demonstrating());
+  ws.boxes.clear();
+  bool conversion_shown = false;
+  for (int step = 0; step < 200 && game.demonstrating(); ++step) {
+    settle();
+    game.お手本タイマー.tick();
+    conversion_shown = conversion_shown || game.発生物質表示.text == "炭素原子の崩壊！！";
+  }
+  EXPECT_TRUE(conversion_shown);
+  EXPECT_TRUE(cleared());
+}
+
 TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
   int dead_ends = 0;
   for (int n : shipped_stages()) {
@@ -109,7 +143,7 @@ TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
       EXPECT_EQ(game.クリア判定表示.visible, lost);
       if (!lost) continue;
       ++dead_ends;
-      EXPECT_EQ(game.クリア判定表示.text, "このままではクリアできません。");
+      EXPECT_EQ(game.クリア判定表示.text, dead_end_notice);
       game.ヒント_click();
       EXPECT_EQ(ws.boxes.back().text, "この局面からはクリアできません。");
       EXPECT_FALSE(game.ヒント列.visible);

@@ -11,10 +11,8 @@ BackgroundAdvice::BackgroundAdvice(std::function<void(const std::function<void()
 
 BackgroundAdvice::~BackgroundAdvice() { stop_search(); }
 
-Advice BackgroundAdvice::way_on(const AdviceQuestion& q) {
-  stop_search();  // the board it was asked about is not this one
-  return solve::shortest_way_on(q);
-}
+// Beside a check that may still run: each search has a game of its own.
+Advice BackgroundAdvice::way_on(const AdviceQuestion& q) { return solve::shortest_way_on(q); }
 
 void BackgroundAdvice::stop_search() {
   if (stop_) stop_->store(true);
@@ -26,9 +24,13 @@ void BackgroundAdvice::ask_clearable(AdviceQuestion q, std::function<void(std::o
   stop_ = std::make_shared<std::atomic<bool>>(false);
   search_ = std::thread([this, q = std::move(q), answered = std::move(answered), stop = stop_] {
     const std::optional<bool> clearable = solve::clearable(solve::shortest_way_on(q, stop.get()));
-    if (stop->load()) return;
+    // Asked again meanwhile: checked once more on the window's thread, where
+    // the newer question set the flag before this answer could arrive.
     QMetaObject::invokeMethod(
-        &receiver_, [this, answered, clearable] { deliver_([&] { answered(clearable); }); },
+        &receiver_,
+        [this, answered, clearable, stop] {
+          if (!stop->load()) deliver_([&] { answered(clearable); });
+        },
         Qt::QueuedConnection);
   });
 }
