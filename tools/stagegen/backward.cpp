@@ -23,13 +23,15 @@ using Grid = std::array<std::array<PieceCode, rows + 1>, columns + 1>;  // [x][y
 // The figure's atoms grown cell by cell from a random seat, each next to one
 // placed before, on filler of random heights; then filler under every
 // figure cell so that nothing floats.
-std::optional<Sketch> grown_figure(const Goal& goal, Rng& rng) {
+std::optional<Sketch> grown_figure(const Goal& goal, int pieces, Rng& rng) {
   std::vector<PieceCode> atoms = atoms_of_kind(goal.target);
   if (atoms.empty()) return std::nullopt;
   std::shuffle(atoms.begin(), atoms.end(), rng);
   std::array<int, columns + 1> base{};
   Grid grid{};
-  for (int x = 1; x <= columns; ++x) base[x] = std::uniform_int_distribution<int>(0, 2)(rng);
+  // Longer lists need more filler to come off.
+  const int tallest_base = std::clamp(1 + pieces / 3, 2, 4);
+  for (int x = 1; x <= columns; ++x) base[x] = std::uniform_int_distribution<int>(0, tallest_base)(rng);
   std::vector<std::pair<int, int>> placed;
   auto free_cell = [&](int x, int y) { return x >= 1 && x <= columns && y > base[x] && y <= room(x) && grid[x][y] == 0; };
   {
@@ -98,7 +100,7 @@ std::optional<Sketch> take_off(Sketch s, int pieces, Rng& rng) {
 
 std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng) {
   if (goal.type != GoalType::molecule) return std::nullopt;
-  std::optional<Sketch> s = grown_figure(goal, rng);
+  std::optional<Sketch> s = grown_figure(goal, pieces, rng);
   if (!s) return std::nullopt;
   return take_off(*s, pieces, rng);
 }
