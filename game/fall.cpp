@@ -46,6 +46,7 @@ void Play::着地() {
   board.set(next_atom, board.code(second_next_atom));
   board.set(second_next_atom, quota_mode ? next_stage_piece() : draw_from_pool());
   ++next_free_row[fall_x];
+  ++landings;
   判定();
 }
 

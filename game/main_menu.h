@@ -11,6 +11,8 @@ namespace pirukan {
 struct MainMenu {
   MenuItem* start = nullptr;
   MenuItem* ノルマ = nullptr;
+  MenuItem* お手本 = nullptr;  // the demonstration of the last stage cleared or lost
+  MenuItem* ヒント = nullptr;
   MenuItem* ステージ変更 = nullptr;  // the stage submenus, shown during quota mode
   MenuItem* 二番目 = nullptr;        // the view menu
   MenuItem* オプション = nullptr;

@@ -19,6 +19,11 @@ namespace pirukan {
   Timer3.on_tick = [this] { vanish_frame(); };
   カウントタイマー.on_tick = [this] { step([this] { play.clock_tick(); }); };
   ダイヤの輝き.on_tick = [this] { sparkle(); };
+  ヒント表示.on_tick = [this] {
+    ヒント列.visible = false;
+    ヒント表示.stop();
+  };
+  お手本タイマー.on_tick = [this] { step([this] { demonstration_step(); }); };
   ダイヤの輝き.dormant = [this] {
     for (int i = 0; i < label_count; ++i)
       if (play.board.code(i) == diamond_code) return false;
@@ -55,16 +60,27 @@ void メイン::build_labels() {
       "F4:エネルギ→得点 F5:炭素→窒素 F6:窒素→酸素 F7:硫黄→塩素 F8:炭素→窒素→酸素 "
       "F9:エネルギ→落下抑制度 F12→ダイヤモンド、黒鉛→炭素",
       {0, 6960, 7335, 375}, {"ＭＳ Ｐゴシック", 9.75});
+  ヒント列 = label_at("", {0, beaker_cell_place(1, rows).top, piece_width, beaker_cell_place(1, 1).top + piece_height - beaker_cell_place(1, rows).top});
+  // A space: a window system paints the background of a label with text
+  // only (the empty falling atom stays clear).
+  ヒント列.text = " ";
+  ヒント列.background = Rgb{255, 255, 176};
+  ヒント列.visible = false;
+  // Where the time match's clock would be, which quota mode never shows.
+  クリア判定表示 = label_at(dead_end_notice, {4560, 2880, 2775, 375}, {"ＭＳ Ｐゴシック", 10.5}, Align::right);
+  クリア判定表示.colour = Rgb{192, 0, 0};
+  クリア判定表示.visible = false;
   // The goal and the time are shown only when their options are on.
   指令表示.visible = false;
   残り時間表示.visible = false;
 }
 
 std::vector<Label*> メイン::labels() {
-  std::vector<Label*> all;
+  // The marked column first, so that the cells are drawn over it.
+  std::vector<Label*> all{&ヒント列};
   for (Label& l : Label1) all.push_back(&l);
   for (Label* l : {&発生物質表示, &Label5, &指令表示, &残り時間表示, &連鎖数表示, &Label7, &Label4,
-                   &エネルギー, &Label9, &落下抑制度表示, &Label2, &得点表示, &Label3})
+                   &エネルギー, &Label9, &落下抑制度表示, &Label2, &得点表示, &Label3, &クリア判定表示})
     all.push_back(l);
   return all;
 }
@@ -91,7 +107,7 @@ void メイン::load() {
 
 void メイン::activate() {
   window_active = true;
-  落下タイマー.set_running(play.falling_active);
+  落下タイマー.set_running(play.falling_active && !demo_);
   カウントタイマー.set_running(play.falling_active);
 }
 

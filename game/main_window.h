@@ -22,6 +22,7 @@
 #include "game/main_menu.h"
 #include "game/dialog_options.h"
 #include "game/play.h"
+#include "game/stage_advice.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"
 #include "platform/key_codes.h"
@@ -35,6 +36,9 @@
 #include "windows/settings_dialog.h"
 
 namespace pirukan {
+
+// The line beside the beaker once a quota stage can no longer be cleared.
+inline constexpr const char* dead_end_notice = "このままではクリアできません。";
 
 class メイン : public GameOperations, PlayListener, StageSource {
  public:
@@ -61,6 +65,10 @@ class メイン : public GameOperations, PlayListener, StageSource {
       Label9, 落下抑制度表示, Label2, 得点表示, Label3;
   // Fixed captions: Label5 "Next:", Label7 "連鎖", Label4 "エネルギー",
   // Label9 "落下抑制度", Label2 "点数:", Label3 the function-key line.
+  // Quota mode's help: the column a hint names, marked behind the cells
+  // for a few seconds, and the line that says the stage can no longer be
+  // cleared.
+  Label ヒント列, クリア判定表示;
   MenuItem menu_bar;
   std::optional<frmAbout> about_box;  // from its first opening to a close request
   Timer 落下タイマー{"落下タイマー", 1000, false};
@@ -68,8 +76,10 @@ class メイン : public GameOperations, PlayListener, StageSource {
   Timer Timer3{"Timer3", 1, false};
   Timer カウントタイマー{"カウントタイマー", 1000, false};
   Timer ダイヤの輝き{"ダイヤの輝き", 50, true};
-  std::array<Timer*, 5> timers() {
-    return {&落下タイマー, &Timer2, &Timer3, &カウントタイマー, &ダイヤの輝き};
+  Timer ヒント表示{"ヒント表示", 3000, false};      // hides the marked column
+  Timer お手本タイマー{"お手本タイマー", 1000, false};  // a step of the demonstration
+  std::array<Timer*, 7> timers() {
+    return {&落下タイマー, &Timer2, &Timer3, &カウントタイマー, &ダイヤの輝き, &ヒント表示, &お手本タイマー};
   }
   // The beaker's cells and the three pieces, drawn from the board.
   std::array<Label, label_count> Label1;
@@ -121,6 +131,20 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void ノルマ_click();
   bool ステージ選択(int stage);
   void ステージ説明_click();  // the stage's announcement again
+  // Quota mode's help, answered by the search wired in with set_advice
+  // (without one the items stay greyed): the next move of a shortest way
+  // on, said in a box while the fall waits; the check after each landing
+  // whether the stage can still be cleared; and the demonstration of a
+  // stage cleared or lost, one move a second, back at its start at the end
+  // or at Esc.
+  void set_advice(StageAdvice* advice);
+  void set_dead_end_checks(bool on);
+  bool dead_end_checks() const { return dead_end_checks_; }
+  void ヒント_click();
+  void お手本_click();
+  bool demonstrating() const { return demo_.has_value(); }
+  std::optional<Advice> hint;     // the answer of the last hint
+  std::optional<bool> dead_end;   // of the position on the board; empty while not known
   // The end of a normal game: the ranking check, the results, and the
   // ranking window's way to them.
   void 優秀();   // ranks the score: the name entry for a place, else the ranking
@@ -144,6 +168,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // confirmed quit (throws DataFileError when it cannot be written).
   void 設定データ読み込み();
   void 設定データ書き込み();
+  SettingsRecord settings_record() const;  // the options and the stages cleared, as the file holds them
   void about_click();      // the menu item about: the about box, the game paused
   void close_about_box();  // the about box's close request: closed as by OK, destroyed
 
@@ -163,10 +188,12 @@ class メイン : public GameOperations, PlayListener, StageSource {
       s();
       set_timers();
       render();
+      follow_play();
     } else {
       auto result = s();
       set_timers();
       render();
+      follow_play();
       return result;
     }
   }
@@ -181,6 +208,15 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void game_over_windows();
   void time_up_windows();
   void vanish_frame();  // a Timer3 tick: the play's frame, the cells' colours
+  void start_quota_at(int stage);
+  // After each step: a stage set up anew forgets what was said of the last
+  // one; a piece released after a landing asks whether the stage can still
+  // be cleared.
+  void follow_play();
+  AdviceQuestion question() const;
+  void dead_end_answer(std::uint64_t generation, std::optional<bool> clearable);
+  void demonstration_step();
+  void end_demonstration();
 
   設定& settings_;
   WindowSystem& ws_;
@@ -194,6 +230,23 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::optional<ランキング> ranking_;
   bool ranking_open_ = false;
   unsigned ranking_builds_ = 0;
+  // Quota mode's help.
+  StageAdvice* advice_ = nullptr;
+  bool dead_end_checks_ = true;
+  StageRecord stage_in_play_;  // as the play last read it
+  std::uint32_t seen_setups_ = 0;
+  std::uint16_t seen_landings_ = 0;
+  std::uint64_t question_generation_ = 0;  // an answer to an older question is dropped
+  int finished_stage_ = 0;                 // the last stage cleared or lost
+  std::uint32_t finished_setup_ = 0;       // the set-up of the last stage cleared
+  struct Demonstration {
+    int stage;
+    std::vector<StageMove> moves;
+    std::size_t move = 0, key = 0;  // the next step
+    bool cleared = false;           // back to the start at the next step
+    std::array<bool, 41> stage_cleared;  // the player's, kept from the demonstration's clear
+  };
+  std::optional<Demonstration> demo_;
 };
 
 }  // namespace pirukan

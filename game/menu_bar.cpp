@@ -9,6 +9,10 @@ void メイン::build_menu() {
   MenuItem& quota = game.add(menu_item("ノルマ", "ノルマモードで開始(&N)", "Ctrl+F2"));
   quota.on_click = [this] { ノルマ_click(); };
   quota.greyed_tip = "ゲーム中でないときに、設定(Ctrl+O)で「指令モード」にチェックを入れると選べます。";
+  MenuItem& demo = game.add(menu_item("お手本", "お手本(&D)"));
+  demo.enabled = false;
+  demo.on_click = [this] { お手本_click(); };
+  demo.greyed_tip = "ノルマモードでステージをクリアするか、ゲームオーバーになると選べます。";
   game.add(menu_separator());
   game.add(menu_item("exit_", "作成終了(&X)", "Ctrl+C")).on_click = [this] { 終了(); };
 
@@ -30,6 +34,9 @@ void メイン::build_menu() {
   stages.add(menu_item("ステージ説明", "ステージの説明をもう一度(&A)...", "F1")).on_click = [this] {
     ステージ説明_click();
   };
+  MenuItem& hint = stages.add(menu_item("ヒント", "ヒント(&H)", "G"));
+  hint.enabled = false;  // until a search is wired in
+  hint.on_click = [this] { ヒント_click(); };
 
   MenuItem colours = menu_item("", "原子の色(&C)");
   for (int k = 0; k < colour_scheme_count; ++k) {
@@ -66,6 +73,8 @@ void メイン::build_menu() {
 void MainMenu::bind(MenuItem& bar) {
   start = &bar.at("start");
   ノルマ = &bar.at("ノルマ");
+  お手本 = &bar.at("お手本");
+  ヒント = &bar.at("ヒント");
   ステージ変更 = &bar.at("ステージ変更");
   二番目 = &bar.at("二番目");
   オプション = &bar.at("オプション");

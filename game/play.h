@@ -58,7 +58,7 @@ class Play : public PlayState {
 
   // ---- steps ----
   void start();                     // a normal game, under the options
-  void start_quota();               // quota mode, from stage 1 of the stage source
+  void start_quota(int stage = 1);  // quota mode, from that stage of the stage source
   bool key(int key, int mask);      // false: refused by its condition (not Esc)
   void 下();                        // a fall tick
   void resolution_pass();           // a pass of the resolution

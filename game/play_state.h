@@ -30,6 +30,10 @@ struct PlayState {
   // The stage in play: its falling list's length (23 once used up) and the
   // pool entry that enters the queue next.
   std::uint8_t falling_count = 0, falling_next = 0;
+  // The pieces landed since the stage was set up, and the set-ups so far:
+  // what tells the window that the stage has gone on or begun anew.
+  std::uint16_t landings = 0;
+  std::uint32_t stage_setups = 0;
   // The resolution in progress.
   std::int16_t chain_count = 0;
   bool molecule_found = false;

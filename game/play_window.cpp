@@ -20,7 +20,8 @@ void メイン::set_timers() {
   Timer3.set_running(c.frame);
   // Behind a secondary window or another program the fall and the clock
   // wait for the window's activation.
-  const bool may_start = enabled && window_active;
+  // The demonstration drops its pieces itself, at its own pace.
+  const bool may_start = enabled && window_active && !demo_;
   if (c.fall != shown_clocks_.fall) 落下タイマー.set_running(c.fall && may_start);
   if (c.clock != shown_clocks_.clock) カウントタイマー.set_running(c.clock && may_start);
   shown_clocks_ = c;
@@ -29,6 +30,9 @@ void メイン::set_timers() {
 void メイン::report(const Report& r) {
   switch (r.kind) {
     case Report::Kind::box:
+      // A demonstration that has cleared its stage goes back to its start:
+      // the next stage's announcement is not for it.
+      if (demo_ && demo_->cleared) return;
       // The timers stopped before a box stay stopped behind it, and the
       // board shows what the rules have done so far.
       set_timers();
@@ -45,8 +49,17 @@ void メイン::report(const Report& r) {
       set_timers();
       ws_.ask({"", stage_cleared_message, Icon::none, Buttons::ok, Answer::ok});
       if (r.stage >= 1 && r.stage <= last_stage) menus.stages[r.stage]->checked = true;
+      if (demo_) {
+        demo_->cleared = true;
+      } else {
+        finished_stage_ = r.stage;
+        finished_setup_ = play.stage_setups;
+        menus.お手本->enabled = advice_ != nullptr;
+      }
       return;
     case Report::Kind::game_over:
+      // Lost, unless the course completed with the clear just made.
+      if (play.quota_mode && !demo_ && play.stage_setups != finished_setup_) finished_stage_ = play.goal_number;
       set_timers();
       game_over_windows();
       return;
@@ -71,11 +84,12 @@ void メイン::show_display(Display d, const std::string& text) {
   }
 }
 
-StageRecord メイン::stage(int n) { return read_stage_for_game(data_dir_, n); }
+StageRecord メイン::stage(int n) { return stage_in_play_ = read_stage_for_game(data_dir_, n); }
 
 void メイン::game_over_windows() {
   ws_.ask({"", game_over_message, Icon::information, Buttons::ok, Answer::ok});
   menus.start->enabled = true;
+  menus.お手本->enabled = advice_ && finished_stage_ != 0;
   menus.ノルマ->enabled = settings_.quota_menu_rule();
   menus.オプション->enabled = true;
   menus.二番目->enabled = true;
@@ -91,6 +105,7 @@ void メイン::game_over_windows() {
 void メイン::time_up_windows() {
   ws_.ask({"", "Time UP!!", Icon::information, Buttons::ok, Answer::ok});
   menus.start->enabled = true;
+  menus.お手本->enabled = advice_ && finished_stage_ != 0;
   menus.オプション->enabled = true;
   caption = "タイムマッチ";
   menus.二番目->enabled = true;
@@ -100,6 +115,7 @@ void メイン::time_up_windows() {
 }
 
 void メイン::start() {
+  menus.お手本->enabled = false;  // it would end the normal game
   menus.二番目->enabled = false;
   menus.start->enabled = false;
   menus.ノルマ->enabled = false;
@@ -109,7 +125,9 @@ void メイン::start() {
   step([this] { play.start(); });
 }
 
-void メイン::ノルマ_click() {
+void メイン::ノルマ_click() { start_quota_at(1); }
+
+void メイン::start_quota_at(int stage) {
   for (MenuItem* item : {menus.二番目, menus.start, menus.ノルマ, menus.オプション}) item->enabled = false;
   ランキング& r = ranking();
   r.Command1.enabled = false;
@@ -117,14 +135,20 @@ void メイン::ノルマ_click() {
   得点表示.visible = false;
   Label2.visible = false;
   menus.ステージ変更->visible = true;
-  step([this] { play.start_quota(); });
+  step([this, stage] { play.start_quota(stage); });
 }
 
 bool メイン::ステージ選択(int stage) {
+  if (demo_) return false;
   return step([&] { return play.ステージ選択(stage); });
 }
 
 void メイン::key_down(int key, int mask) {
+  if (demo_) {
+    // Only Esc, which stops the demonstration.
+    if (key == vk::escape) end_demonstration();
+    return;
+  }
   if (key == vk::escape) {
     終了();
     if (!ended) step([this] { play.debug_speed(); });

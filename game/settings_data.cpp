@@ -16,7 +16,9 @@ void メイン::設定データ読み込み() {
   if (!r.oldest_layout()) menus.ノルマ->enabled = settings_.指令モード.value == 1;
 }
 
-void メイン::設定データ書き込み() {
+void メイン::設定データ書き込み() { write_settings(data_dir_, settings_record()); }
+
+SettingsRecord メイン::settings_record() const {
   const 設定& s = settings_;
   SettingsRecord r;
   r.colour_scheme = colour_scheme;
@@ -30,7 +32,7 @@ void メイン::設定データ書き込み() {
     for (const CheckBox& box : s.Check1) r.custom_molecules.push_back(box.value);
   r.stage_cleared = play.stage_cleared;
   r.study_mode = s.勉強モード.value;
-  write_settings(data_dir_, r);
+  return r;
 }
 
 }  // namespace pirukan

@@ -36,9 +36,9 @@ void Play::start() {
   clocks.clock = true;
 }
 
-void Play::start_quota() {
+void Play::start_quota(int stage) {
   set_energy(0);
-  goal_number = 1;
+  goal_number = std::uint8_t(stage);
   falling_active = true;
   goal_armed = true;
   quota_mode = true;

@@ -6,6 +6,7 @@
 #include "headless/json.h"
 #include "headless/window_json.h"
 #include "headless/window_system.h"
+#include "solver/script.h"
 
 namespace pirukan::sim {
 namespace {
@@ -93,6 +94,16 @@ std::string quota(const メイン& m) {
       .str();
 }
 
+// null before any hint; moves_left null when no way on is known.
+std::string hint(const メイン& m) {
+  if (!m.hint) return "null";
+  JsonList o = json_object();
+  if (m.hint->kind != Advice::Kind::way) return o.add("moves_left", "null").str();
+  JsonList next = json_array();
+  for (const std::string& line : solve::move_lines({m.hint->moves.front()})) next.add(json_string(line));
+  return o.add("moves_left", std::to_string(m.hint->moves.size())).add("next", next.str()).str();
+}
+
 std::string help(HeadlessWindowSystem& ws) {
   JsonList a = json_array();
   for (const auto& h : ws.take_help())
@@ -157,6 +168,8 @@ std::string dump_line(Session& s) {
       .add("results", results_json(m.results))
       .add("molecules", molecules_json(m.molecules_window))
       .add("quota", quota(m))
+      .add("hint", hint(m))
+      .add("dead_end", m.dead_end ? json_bool(*m.dead_end) : "null")
       .str();
 }
 

@@ -4,6 +4,7 @@ namespace pirukan::sim {
 
 Session::Session(const std::filesystem::path& data_dir, unsigned long long seed)
     : ws(seed), main(settings, ws, data_dir), clock(main.timers()) {
+  main.set_advice(&advisor);
   main.load();
   main.activate();
 }

@@ -6,6 +6,7 @@
 #include "game/main_window.h"
 #include "headless/virtual_clock.h"
 #include "headless/window_system.h"
+#include "solver/advisor.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan::sim {
@@ -19,6 +20,9 @@ struct Session {
 
   HeadlessWindowSystem ws;
   設定 settings;  // created hidden
+  // The search answers at once, so that a script's dump after a landing
+  // knows whether the stage can still be cleared.
+  solve::Advisor advisor;
   メイン main;
   VirtualClock clock;
 };

@@ -2,8 +2,8 @@
 
 namespace pirukan::sim {
 
-VirtualClock::VirtualClock(std::array<Timer*, 5> timers) {
-  for (std::size_t i = 0; i < timers.size(); ++i) slots_[i].timer = timers[i];
+VirtualClock::VirtualClock(std::span<Timer* const> timers) {
+  for (Timer* t : timers) slots_.push_back({t});
 }
 
 void VirtualClock::notice_changes() {

@@ -2,9 +2,10 @@
 // Virtual time for the main window's timers: each running timer ticks once
 // per period() after it was (re)started, in time order, ties in the fixed
 // order of the timers.
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "platform/controls/timer.h"
 
@@ -12,7 +13,7 @@ namespace pirukan::sim {
 
 class VirtualClock {
  public:
-  explicit VirtualClock(std::array<Timer*, 5> timers);
+  explicit VirtualClock(std::span<Timer* const> timers);
 
   // Lets ms pass, ticking the timers as they fall due; stops early once
   // halted() says so (the program has ended).
@@ -29,7 +30,7 @@ class VirtualClock {
   // Schedules timers started or restarted since the last look, drops stopped ones.
   void notice_changes();
 
-  std::array<Slot, 5> slots_;
+  std::vector<Slot> slots_;
   std::int64_t now_ = 0;
 };
 

@@ -44,6 +44,8 @@ bool Play::ノルマモード関係() {
   apply_fall_suppression();
   set_energy(0);
   falling_next = 0;
+  landings = 0;
+  ++stage_setups;
   clocks.fall = false;
   abandon_resolution();
   指令発動();

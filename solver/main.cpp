@@ -1,5 +1,6 @@
 // pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves]
-//               [--rate] [--limit SECONDS] [--memory MIB] STAGE...
+//               [--rate] [--limit SECONDS] [--memory MIB] [--diamonds N]
+//               STAGE...
 // Finds the least number of moves that meets each stage's goal and prints
 // one such solution as a pirukan-sim script; with --rate, walks every
 // position of each stage instead and prints its rating as a JSON object.
@@ -44,6 +45,8 @@ struct Options {
 // the search's counters (and means no limit anyway).
 constexpr double most_seconds = 1e7;         // about four months
 constexpr double most_mebibytes = 1 << 20;  // a tebibyte
+// The bound of --diamonds: more than the beaker's 40 cells hold.
+constexpr int most_diamonds = 40;
 
 // A finite number above 0 and at most `most`: seconds, or mebibytes.
 std::optional<double> positive(const std::string& text, double most) {
@@ -89,6 +92,14 @@ Options read_options(int argc, char** argv) {
       const auto mib = positive(argv[++i], most_mebibytes);
       if (!mib) return refused(out_of_range(a, argv[i], most_mebibytes));
       o.limits.memory_bytes = std::size_t(*mib * (1 << 20));
+    } else if (a == "--diamonds" && has_value) {
+      const std::string text = argv[++i];
+      int n = -1;
+      auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), n);
+      if (text.empty() || err != std::errc() || end != text.data() + text.size() || n < 0 || n > most_diamonds)
+        return refused("option '--diamonds' takes a whole number from 0 to " + std::to_string(most_diamonds) +
+                       ", not '" + text + "'");
+      o.limits.diamonds_after_list = n;
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--first-moves") {
@@ -126,6 +137,7 @@ const char* verdict_name(Verdict v) {
     case Verdict::no_solution: return "no solution";
     case Verdict::time_limit: return "time limit";
     case Verdict::memory_limit: return "memory limit";
+    case Verdict::stopped: return "stopped";
   }
   return "";
 }
@@ -203,6 +215,7 @@ void print_text(const StageReport& r, const Options& o) {
       std::cout << "the table of seen positions reached its bound of " << (o.limits.memory_bytes >> 20)
                 << " MiB";
       break;
+    case Verdict::stopped: std::cout << "stopped"; break;  // the program never stops a search
   }
   std::cout << "; " << res.positions << " positions searched in " << seconds_text(res.seconds) << " s\n";
   if (r.first_moves) {
@@ -264,7 +277,7 @@ int main(int argc, char** argv) {
   if (!o) {
     std::cerr << "pirukan-solve: " << read.refusal << "\n"
               << "usage: pirukan-solve [--data DIR] [--settings FILE] [--json] [--first-moves] [--rate] "
-                 "[--limit SECONDS] [--memory MIB] STAGE...\n"
+                 "[--limit SECONDS] [--memory MIB] [--diamonds N] STAGE...\n"
                  "  STAGE is a stage number of the data folder or the path of a stage file\n";
     return exit_refused;
   }

@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/stage_advice.h"
 #include "position.h"
 #include "stage_play.h"
 
 namespace pirukan::solve {
 
-struct Move {
-  std::vector<int> keys;  // conversion keys in the order pressed
-  int column = 3;
-  friend bool operator==(const Move&, const Move&) = default;
-};
+// The game's own notion of a move, so that advice needs no translation.
+using Move = StageMove;
 
 // A move packed into 32 bits: its column in 3 bits, then each key in 3 more.
 Move move_of(std::uint32_t packed);
@@ -34,7 +32,6 @@ class Moves {
   };
 
   const PositionCodec& codec() const { return codec_; }
-  StagePlay& play() { return play_; }
   Position start() const { return codec_.pack(play_.start()); }
   // Each distinct position the conversion keys lead to from p, p first.
   std::vector<Converted> conversions(const Position& p);

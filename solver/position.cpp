@@ -38,7 +38,7 @@ PositionCodec::PositionCodec(const Play& start) : start_(start), start_clocks_(s
     if (c >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
 }
 
-Position PositionCodec::pack(const Play& m) const {
+Position PositionCodec::pack(const PlayState& m) const {
   Position p;
   // Word by word, each filled from its last slot down: a position is packed
   // and unpacked for every move tried, so no shift varies.

@@ -35,7 +35,7 @@ class PositionCodec {
   // not fit in 4 bits (more than six texts that are no piece of the game).
   explicit PositionCodec(const Play& start);
 
-  Position pack(const Play& p) const;
+  Position pack(const PlayState& p) const;
   // Puts the position into p as the stage's start would be at that release.
   void unpack(const Position& pos, Play& p) const;
 

@@ -45,7 +45,10 @@ Result Solver::search(const Position& from, int depth) {
   for (std::size_t level = 0; level < nodes.size() && depth < last_depth; ++depth) {
     const std::size_t level_end = nodes.size();
     for (std::size_t i = level; i < level_end; ++i) {
-      if (++expanded % 64 == 0 && out_of_time()) return finish(Verdict::time_limit);
+      if (++expanded % 64 == 0) {
+        if (out_of_time()) return finish(Verdict::time_limit);
+        if (stopped()) return finish(Verdict::stopped);
+      }
       const Position here = nodes[i].position;
       const std::vector<Moves::Converted> converted = moves_.conversions(here);
       // Only diamonds to come and no key that changes a cell: every later
@@ -90,6 +93,8 @@ Result Solver::search(const Position& from, int depth) {
 }
 
 Result Solver::solve() { return search(moves_.start(), 0); }
+
+Result Solver::solve_from(const PlayState& now) { return search(moves_.codec().pack(now), now.landings); }
 
 FirstMoves Solver::first_moves() {
   FirstMoves figures;

@@ -11,6 +11,7 @@
 // change a cell, no further landing changes the board, so the search ends
 // there. Where the energy allows conversions it follows at most
 // Limits::diamonds_after_list diamonds after the list.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -27,11 +28,14 @@ struct Limits {
   // The table of seen positions stops growing here and the search says so.
   std::size_t memory_bytes = std::size_t(256) << 20;
   int diamonds_after_list = 8;
+  // Set from another thread to stop the search: its answer is no longer
+  // wanted.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 struct StageGraph;  // walk.h
 
-enum class Verdict { solved, no_solution, time_limit, memory_limit };
+enum class Verdict { solved, no_solution, time_limit, memory_limit, stopped };
 
 struct Result {
   Verdict verdict = Verdict::no_solution;
@@ -51,6 +55,8 @@ class Solver {
   Solver(StagePlay& play, int falling_count, const Limits& limits);
 
   Result solve();
+  // The same from a later position of the stage, `now.landings` pieces in.
+  Result solve_from(const PlayState& now);
   // Searches on from each distinct first move; shares the time limit.
   FirstMoves first_moves();
   // Every position within the search's reach, with all its moves: what
@@ -65,6 +71,7 @@ class Solver {
   };
   Result search(const Position& from, int depth);
   bool out_of_time() const;
+  bool stopped() const { return limits_.stop && limits_.stop->load(std::memory_order_relaxed); }
 
   StagePlay& play_;
   Moves moves_;

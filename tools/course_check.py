@@ -32,6 +32,9 @@ KINDS_FORMED = 30
 # table of seen positions outgrows the solver's default 256 MiB fails the
 # proof itself.
 PROOF_SECONDS = 5
+# The course test rates each stage within this time; make_stages.py without
+# a limit.
+RATING_SECONDS = 10
 # A hint tells the idea, never the column.
 COLUMN_WORDS = re.compile(r"[1-5１-５二三四五]列|[1-5１-５一二三四五]列目|[右左]はし")
 
@@ -113,8 +116,11 @@ def misses(stages):
     found = []
     for s in stages:
         r = s.rating
+        if r["result"] == "no solution":
+            found.append(f"stage {s.number}: no solution")
+        if r["result"] not in ("solved", "no solution"):
+            found.append(f"stage {s.number}: the rating stopped at its {r['result']}")
         if r["result"] != "solved":
-            found.append(f"stage {s.number}: {r['result']}")
             continue
         for first, most in WINNING_FIRST:
             if s.number >= first and r["winning_first_moves"] > most:

@@ -39,11 +39,13 @@ MAY_INCLUDE = {
     "game": {"base", "molecules", "windows", "game"},
     "modes": {"base", "molecules", "windows", "game", "modes"},
     "editor": {"base", "editor"},
-    "headless": {"base", "molecules", "windows", "game", "modes", "editor", "headless"},
+    # The driver and the game's windows answer quota mode's help with the
+    # solver's search.
+    "headless": {"base", "molecules", "windows", "game", "modes", "editor", "headless", "solver"},
     # The solver plays the game core; its program borrows the driver's JSON.
     "solver": {"base", "molecules", "windows", "game", "solver", "headless"},
     "qt_common": {"base", "qt_common", "qt"},
-    "qt_game": {"base", "molecules", "windows", "game", "modes", "qt_common", "qt_game", "qt"},
+    "qt_game": {"base", "molecules", "windows", "game", "modes", "solver", "qt_common", "qt_game", "qt"},
     "qt_editor": {"base", "editor", "qt_common", "qt_editor", "qt"},
     "base_tests": {"base", "base_tests"},
 }

@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from course_check import misses, proof_misses, read_stage  # noqa: E402
+from course_check import RATING_SECONDS, misses, proof_misses, read_stage  # noqa: E402
 
 STAGES = range(1, 40)
 
@@ -27,8 +27,8 @@ def comment_moves(data, n):
 
 
 def course_misses(solve, data):
-    out = subprocess.run([solve, "--data", str(data), "--rate", *map(str, STAGES)],
-                         capture_output=True, text=True, timeout=600)
+    out = subprocess.run([solve, "--data", str(data), "--rate", "--limit", str(RATING_SECONDS),
+                          *map(str, STAGES)], capture_output=True, text=True, timeout=600)
     rated = {int(r["stage"]): r for r in map(json.loads, out.stdout.splitlines())}
     if out.stderr.strip() or sorted(rated) != list(STAGES):
         return [f"the rating failed: {out.stderr.strip()}"]

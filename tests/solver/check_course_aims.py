@@ -85,6 +85,8 @@ CASES = [
      "stage 9: the hint names a column: 3列目へ落とそう"),
     ("a row is no column", lambda c: setattr(c[8], "hint", "O-C-Oと一列に"), None),
     ("an unsolved stage", rate(9, result="no solution"), "stage 9: no solution"),
+    ("a rating cut short", rate(9, result="time limit"),
+     "stage 9: the rating stopped at its time limit"),
 ]
 
 

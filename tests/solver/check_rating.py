@@ -47,8 +47,9 @@ CASES = [
     # Hydrogen fusion gives the energy for F12, which turns the diamond
     # between the O into C; then the last diamond may land in any of the
     # five columns. A random player never presses a key. The kinds are
-    # listed by number.
-    ("a conversion key", ["O", "◇", "O", "H", "H H"], (MOLECULE, CO2), "H ◇", [],
+    # listed by number. (The energy makes every diamond after the list a
+    # choice of keys: two of them keep the walk small.)
+    ("a conversion key", ["O", "◇", "O", "H", "H H"], (MOLECULE, CO2), "H ◇", ["--diamonds", "2"],
      {"least_moves": 2, "needs_keys": True, "conversion_keys": ["F12"], "random_win": 0,
       "molecules": ["二酸化炭素", "水素核融合"], "shortest_paths": 5}),
     ("no solution", ["", "", "", "", ""], (MOLECULE, WATER), "H", [],

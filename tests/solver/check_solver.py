@@ -131,6 +131,8 @@ def check_refusals(solve, data):
         (["--memory", "nan", "1"], "'nan'"),
         (["--limit", "nan", "1"], "'--limit'"),
         (["--limit", "1e30", "1"], "'1e30'"),
+        (["--diamonds", "41", "1"], "'--diamonds'"),
+        (["--diamonds", "-1", "1"], "'-1'"),
         ([str(work / "fifo")], "普通のファイルではありません"),
         ([str(work / "folder")], "フォルダーです"),
         (["/dev/zero"], "普通のファイルではありません"),

@@ -46,5 +46,6 @@ inline const QString game_window_key = QStringLiteral("game_window");
 inline const QString editor_window_key = QStringLiteral("editor_window");
 inline const QString help_window_key = QStringLiteral("help_window");
 inline const QString sounds_key = QStringLiteral("sounds");
+inline const QString dead_end_key = QStringLiteral("dead_end_notice");  // the game's
 
 }  // namespace pirukan::qt

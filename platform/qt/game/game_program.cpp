@@ -15,6 +15,8 @@
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/common/single_instance.h"
 #include "platform/qt/game/about_view.h"
+#include "platform/qt/game/background_advice.h"
+#include "platform/qt/game/dead_end_switch.h"
 #include "platform/qt/game/end_of_game_views.h"
 #include "platform/qt/game/main_view.h"
 #include "platform/qt/game/settings_view.h"
@@ -30,15 +32,27 @@ namespace {
 // The windows that live from the main window's first showing to the end.
 struct MainWindows {
   MainWindows(メイン& game, 設定& settings, QtWindowSystem& window_system, const QString& preferences)
-      : view(game), settings_view(settings, view), about(view, game), end_of_game(view, game) {
+      : game(game),
+        view(game),
+        settings_view(settings, view),
+        about(view, game),
+        end_of_game(view, game),
+        advice([this](const std::function<void()>& answer) { view.run(answer); }) {
     window_system.before_modal = [this] { view.sync(); };
     add_sound_switch(view, window_system, preferences);
+    add_dead_end_switch(view, game, preferences);
+    game.set_advice(&advice);
     view.show_placed(Preferences::read(preferences).point(game_window_key));
   }
+  ~MainWindows() { game.set_advice(nullptr); }
+  MainWindows(const MainWindows&) = delete;
+  MainWindows& operator=(const MainWindows&) = delete;
+  メイン& game;
   MainView view;
   SettingsView settings_view;
   AboutView about;
   EndOfGameViews end_of_game;
+  BackgroundAdvice advice;
 };
 
 void report(const DataFileError& e) {

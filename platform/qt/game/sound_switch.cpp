@@ -10,13 +10,12 @@
 #include "platform/qt/game/main_view.h"
 
 namespace pirukan::qt {
-namespace {
+
 QMenu& options_menu(MainView& view) {
   for (QAction* a : view.menuBar()->actions())
     if (a->menu() && a->text() == QStringLiteral("オプション(&O)")) return *a->menu();
   throw std::logic_error("the main window has no options menu");
 }
-}  // namespace
 
 QAction& add_sound_switch(MainView& view, QtWindowSystem& window_system, const QString& preferences) {
   window_system.set_sounds_on(Preferences::read(preferences).flag(sounds_key, true));

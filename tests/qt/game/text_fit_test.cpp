@@ -178,6 +178,8 @@ class TextFitTest : public QObject {
     }
     check_label("main 指令表示", g.指令表示, v.widget_of(g.指令表示), goals);
 
+    check_label("main クリア判定表示", g.クリア判定表示, v.widget_of(g.クリア判定表示), {dead_end_notice});
+
     Texts seconds;
     for (int s = 0; s <= 60; ++s) seconds.push_back("残り" + std::to_string(s) + "秒");
     check_label("main 残り時間表示", g.残り時間表示, v.widget_of(g.残り時間表示), seconds);

@@ -1,0 +1,62 @@
+// The demonstration of a quota stage: one shortest solution played from the
+// stage's start through the real keys, a step a second, then the stage at
+// its start again for the player. The player's stages cleared stay as they
+// were: the demonstration's clear is not theirs.
+#include "game/main_window.h"
+
+namespace pirukan {
+
+void メイン::お手本_click() {
+  if (!advice_ || finished_stage_ == 0 || demo_) return;
+  const int stage = finished_stage_;
+  start_quota_at(stage);
+  if (!play.quota_mode || !play.clocks.fall) return;  // the stage could not be set up
+  Advice a = advice_->way_on(question());
+  if (a.kind != Advice::Kind::way) {
+    ws_.ask({"お手本", "このステージのお手本は見つかりませんでした。", Icon::information, Buttons::ok, Answer::ok});
+    return;
+  }
+  demo_ = Demonstration{stage, std::move(a.moves), 0, 0, false, play.stage_cleared};
+  落下タイマー.stop();
+  お手本タイマー.start();
+  発生物質表示.text = "お手本（Escで終わります）";
+}
+
+void メイン::demonstration_step() {
+  Demonstration& d = *demo_;
+  if (d.cleared || !play.quota_mode || play.goal_number != d.stage) {
+    end_demonstration();
+    return;
+  }
+  if (!play.clocks.fall) return;  // the board still resolves
+  if (d.move == d.moves.size()) {  // played out without the clear: the rules disagree with the search
+    end_demonstration();
+    return;
+  }
+  const StageMove& m = d.moves[d.move];
+  if (d.key < m.keys.size()) {
+    play.key(m.keys[d.key++], 0);  // the play says the conversion on the message line
+    return;
+  }
+  while (play.fall_x != m.column) {
+    const int before = play.fall_x;
+    play.key(play.fall_x < m.column ? vk::right : vk::left, 0);
+    if (play.fall_x == before) break;
+  }
+  play.key(vk::enter, 0);
+  ++d.move;
+  d.key = 0;
+}
+
+void メイン::end_demonstration() {
+  const Demonstration d = *demo_;
+  お手本タイマー.stop();
+  demo_.reset();
+  play.stage_cleared = d.stage_cleared;
+  for (int n = 1; n <= last_stage; ++n) menus.stages[n]->checked = play.stage_cleared[n];
+  start_quota_at(d.stage);
+  // The fall's clock was on all along; only its timer waited.
+  落下タイマー.set_running(play.clocks.fall && enabled && window_active);
+}
+
+}  // namespace pirukan

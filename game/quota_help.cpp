@@ -1,0 +1,82 @@
+// Quota mode's help on the board: the hint on request and the check after
+// each landing whether the stage can still be cleared.
+#include "game/main_window.h"
+#include "platform/controls/beaker_places.h"
+
+namespace pirukan {
+namespace {
+std::string hint_text(const Advice& a) {
+  if (a.kind == Advice::Kind::no_way) return "この局面からはクリアできません。";
+  if (a.kind == Advice::Kind::unknown) return "この局面の答えは見つかりませんでした。";
+  const StageMove& next = a.moves.front();
+  std::string keys;
+  for (int key : next.keys) keys += (keys.empty() ? "F" : "、F") + std::to_string(key - vk::f4 + 4);
+  return "あと" + std::to_string(a.moves.size()) + "手：" +
+         (keys.empty() ? "この原子は" : keys + "キーで変えてから") + std::to_string(next.column) + "列目へ";
+}
+}  // namespace
+
+void メイン::set_advice(StageAdvice* advice) {
+  advice_ = advice;
+  menus.ヒント->enabled = advice != nullptr;
+  menus.お手本->enabled = advice != nullptr && finished_stage_ != 0;
+}
+
+void メイン::set_dead_end_checks(bool on) {
+  dead_end_checks_ = on;
+  // Off: what was said goes, and an answer on its way is dropped.
+  ++question_generation_;
+  dead_end.reset();
+  クリア判定表示.visible = false;
+}
+
+AdviceQuestion メイン::question() const { return {stage_in_play_, settings_record(), play}; }
+
+void メイン::ヒント_click() {
+  // Only while a piece falls: during a resolution the board is not yet
+  // where the next piece starts.
+  if (!advice_ || !play.quota_mode || !play.clocks.fall || demo_) return;
+  const bool falls = 落下タイマー.running();
+  落下タイマー.stop();
+  hint = advice_->way_on(question());
+  if (hint->kind == Advice::Kind::way) {
+    ヒント列.place.left = beaker_cell_place(hint->moves.front().column, rows).left;
+    ヒント列.visible = true;
+    ヒント表示.stop();  // a new hint counts its seconds afresh
+    ヒント表示.start();
+  }
+  ws_.ask({"ヒント", hint_text(*hint), Icon::information, Buttons::ok, Answer::ok});
+  if (falls && enabled && window_active) 落下タイマー.start();
+}
+
+void メイン::follow_play() {
+  if (play.stage_setups != seen_setups_) {
+    seen_setups_ = play.stage_setups;
+    seen_landings_ = play.landings;
+    ++question_generation_;
+    dead_end.reset();
+    クリア判定表示.visible = false;
+    ヒント列.visible = false;
+    ヒント表示.stop();
+  }
+  if (play.landings == seen_landings_ || !play.quota_mode || !play.clocks.fall) return;
+  seen_landings_ = play.landings;
+  // The hint was for the piece that has landed.
+  ヒント列.visible = false;
+  ヒント表示.stop();
+  if (!advice_ || !dead_end_checks_ || demo_) return;
+  const std::uint64_t generation = ++question_generation_;
+  advice_->ask_clearable(question(), [this, generation](std::optional<bool> clearable) {
+    dead_end_answer(generation, clearable);
+  });
+}
+
+void メイン::dead_end_answer(std::uint64_t generation, std::optional<bool> clearable) {
+  if (generation != question_generation_) return;  // the board has moved on
+  // Once lost the stage stays lost: only a new set-up takes the line away.
+  if (dead_end == true) return;
+  dead_end = clearable ? std::optional(!*clearable) : std::nullopt;
+  クリア判定表示.visible = dead_end == true;
+}
+
+}  // namespace pirukan

@@ -1,0 +1,215 @@
+// Quota mode's help through the main window and the play engine, answered
+// by the solver, over every stage shipped in the data folder: the hints
+// lead along a shortest solution, a wrong drop into a dead end is noticed at
+// once, and each stage's demonstration clears it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "game/end_messages.h"
+#include "game_fixture.h"
+#include "solver/advisor.h"
+#include "solver/search.h"
+
+namespace pirukan {
+namespace {
+
+class QuotaHelp : public testing::GameTest {
+ protected:
+  solve::Advisor advisor;
+
+  void SetUp() override {
+    game.set_advice(&advisor);
+    GameTest::SetUp();
+    // The options with which the game offers quota mode.
+    settings.set(settings.F原子, 1);
+    settings.set(settings.タイムアタック, 0);
+    settings.select(0);
+    game.ノルマ_click();
+  }
+
+  // The stages in the data folder, whatever the course holds today.
+  std::vector<int> shipped_stages() const {
+    std::vector<int> found;
+    for (int n = first_stage; n <= last_stage; ++n)
+      if (std::filesystem::exists(data.path() / (std::to_string(n) + ".dat"))) found.push_back(n);
+    return found;
+  }
+
+  // The solver's own least number of moves from the stage's start.
+  int least_moves(int n) {
+    solve::StagePlay play(read_stage_for_game(data.path(), n), game.settings_record());
+    return int(solve::Solver(play, play.start().falling_count, {}).solve().solution.size());
+  }
+
+  // Sets stage n up; a quota game that has ended (the course completed) is
+  // started again first.
+  bool start_stage(int n) {
+    if (!game.play.clocks.fall) game.ノルマ_click();
+    return game.ステージ選択(n);
+  }
+
+  bool cleared() const {
+    for (const MessageBox& b : ws.boxes)
+      if (b.text == stage_cleared_message) return true;
+    return false;
+  }
+
+  // Plays a move as the player would: the keys, the steering, Enter.
+  void play_move(const StageMove& m) {
+    for (int key : m.keys) game.key_down(key, 0);
+    for (int i = 0; i < columns && game.play.fall_x != m.column; ++i)
+      game.key_down(game.play.fall_x < m.column ? vk::right : vk::left, 0);
+    ASSERT_EQ(game.play.fall_x, m.column);
+    game.key_down(vk::enter, 0);
+    settle();
+  }
+};
+
+TEST_F(QuotaHelp, FollowingTheHintsAloneClearsEveryStageInItsLeastMoves) {
+  for (int n : shipped_stages()) {
+    SCOPED_TRACE("stage " + std::to_string(n));
+    const int least = least_moves(n);
+    ASSERT_GT(least, 0);
+    ASSERT_TRUE(start_stage(n));
+    ws.boxes.clear();
+    int moves = 0;
+    while (!cleared() && moves <= least) {
+      game.ヒント_click();
+      ASSERT_TRUE(game.hint && game.hint->kind == Advice::Kind::way);
+      // Each hint still promises the rest of a shortest solution.
+      EXPECT_EQ(int(game.hint->moves.size()), least - moves);
+      EXPECT_TRUE(game.ヒント列.visible);
+      play_move(game.hint->moves.front());
+      ++moves;
+    }
+    EXPECT_TRUE(cleared());
+    EXPECT_EQ(moves, least);
+  }
+}
+
+// A stage of fourteen moves whose last needs a conversion key (the solver
+// benchmark's): the hint says the key first, in the same line.
+TEST_F(QuotaHelp, AHintSaysTheConversionKeyFirst) {
+  std::filesystem::copy_file(PIRUKAN_SOURCE_DIR "/bench/stages/fourteen_moves.dat", data.path() / "31.dat",
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(start_stage(31));
+  ws.boxes.clear();
+  std::vector<std::string> said;
+  for (int moves = 0; moves < 14 && !cleared(); ++moves) {
+    game.ヒント_click();
+    ASSERT_TRUE(game.hint && game.hint->kind == Advice::Kind::way);
+    said.push_back(ws.boxes.back().text);
+    play_move(game.hint->moves.front());
+  }
+  EXPECT_TRUE(cleared());
+  ASSERT_EQ(said.size(), 14u);
+  EXPECT_EQ(said.front(), "あと14手：この原子は1列目へ");
+  EXPECT_EQ(said.back(), "あと1手：F5キーで変えてから4列目へ");
+
+  // Its demonstration shows the conversion on the message line, a step of
+  // its own before the drop.
+  game.お手本_click();
+  ASSERT_TRUE(game.demonstrating());
+  ws.boxes.clear();
+  bool conversion_shown = false;
+  for (int step = 0; step < 200 && game.demonstrating(); ++step) {
+    settle();
+    game.お手本タイマー.tick();
+    conversion_shown = conversion_shown || game.発生物質表示.text == "炭素原子の崩壊！！";
+  }
+  EXPECT_TRUE(conversion_shown);
+  EXPECT_TRUE(cleared());
+}
+
+TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
+  int dead_ends = 0;
+  for (int n : shipped_stages()) {
+    for (int x = 1; x <= columns; ++x) {
+      SCOPED_TRACE("stage " + std::to_string(n) + ", column " + std::to_string(x));
+      ASSERT_TRUE(start_stage(n));
+      EXPECT_FALSE(game.dead_end.has_value());
+      ws.boxes.clear();
+      play_move({{}, x});
+      if (cleared() || !game.play.clocks.fall) continue;  // the stage is over: nothing to say
+      // Asked independently: can the goal still be met from here?
+      solve::StagePlay play(read_stage_for_game(data.path(), n), game.settings_record());
+      const bool lost =
+          solve::Solver(play, play.start().falling_count, {}).solve_from(game.play).verdict ==
+          solve::Verdict::no_solution;
+      ASSERT_TRUE(game.dead_end.has_value());
+      EXPECT_EQ(*game.dead_end, lost);
+      EXPECT_EQ(game.クリア判定表示.visible, lost);
+      if (!lost) continue;
+      ++dead_ends;
+      EXPECT_EQ(game.クリア判定表示.text, dead_end_notice);
+      game.ヒント_click();
+      EXPECT_EQ(ws.boxes.back().text, "この局面からはクリアできません。");
+      EXPECT_FALSE(game.ヒント列.visible);
+    }
+  }
+  // The course teaches by first moves that lose.
+  EXPECT_GT(dead_ends, 0);
+  // A stage set up anew forgets it.
+  ASSERT_TRUE(start_stage(shipped_stages().front()));
+  EXPECT_FALSE(game.dead_end.has_value());
+  EXPECT_FALSE(game.クリア判定表示.visible);
+}
+
+TEST_F(QuotaHelp, WithTheNoticeOffNothingIsAsked) {
+  game.set_dead_end_checks(false);
+  const int n = shipped_stages().front();
+  ASSERT_TRUE(start_stage(n));
+  play_move({{}, 1});
+  EXPECT_FALSE(game.dead_end.has_value());
+  EXPECT_FALSE(game.クリア判定表示.visible);
+}
+
+TEST_F(QuotaHelp, TheDemonstrationOfEveryStageClearsItAndReturnsToItsStart) {
+  EXPECT_FALSE(game.menus.お手本->enabled);
+  for (int n : shipped_stages()) {
+    SCOPED_TRACE("stage " + std::to_string(n));
+    ASSERT_TRUE(start_stage(n));
+    game.key_down(vk::q, 0);  // the player gives up: the stage is lost
+    ASSERT_TRUE(game.menus.お手本->enabled);
+    const auto cleared_before = game.play.stage_cleared;
+    ws.boxes.clear();
+    game.お手本_click();
+    ASSERT_TRUE(game.demonstrating());
+    // Other keys are the demonstration's own meanwhile.
+    game.key_down(vk::enter, 0);
+    game.key_down(vk::left, 0);
+    EXPECT_EQ(game.play.landings, 0);
+    EXPECT_FALSE(game.落下タイマー.running());
+    for (int step = 0; step < 200 && game.demonstrating(); ++step) {
+      settle();
+      game.お手本タイマー.tick();
+    }
+    EXPECT_FALSE(game.demonstrating());
+    EXPECT_TRUE(cleared());
+    // Back at the stage's start, ready to play, the player's record as it was.
+    EXPECT_EQ(game.play.goal_number, n);
+    EXPECT_EQ(game.play.landings, 0);
+    EXPECT_TRUE(game.落下タイマー.running());
+    EXPECT_EQ(game.play.stage_cleared, cleared_before);
+  }
+}
+
+TEST_F(QuotaHelp, EscStopsTheDemonstrationAtTheStagesStart) {
+  const int n = shipped_stages().back();
+  ASSERT_TRUE(start_stage(n));
+  game.key_down(vk::q, 0);
+  game.お手本_click();
+  ASSERT_TRUE(game.demonstrating());
+  game.お手本タイマー.tick();
+  game.key_down(vk::escape, 0);
+  EXPECT_FALSE(game.demonstrating());
+  EXPECT_FALSE(game.お手本タイマー.running());
+  EXPECT_EQ(game.play.goal_number, n);
+  EXPECT_EQ(game.play.landings, 0);
+  EXPECT_TRUE(game.落下タイマー.running());
+}
+
+}  // namespace
+}  // namespace pirukan
