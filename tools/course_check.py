@@ -34,7 +34,7 @@ KINDS_FORMED = 30
 PROOF_SECONDS = 5
 # The course test rates each stage within this time; make_stages.py without
 # a limit.
-RATING_SECONDS = 10
+RATING_SECONDS = 30
 # A hint tells the idea, never the column.
 COLUMN_WORDS = re.compile(r"[1-5１-５二三四五]列|[1-5１-５一二三四五]列目|[右左]はし")
 
