@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QtTest>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 #include "game/main_window.h"
 #include "platform/qt/game/main_view.h"
@@ -17,6 +20,20 @@
 using namespace pirukan;
 using pirukan::qt::MainView;
 using pirukan::testing::find_action;
+
+// The columns of a shortest solution of a course stage, from the scenario
+// the course tool writes beside it ("play 3 2 2"), so that the test follows
+// the course when a stage changes.
+std::vector<int> solution_columns(int stage) {
+  std::ifstream scenario(PIRUKAN_SOURCE_DIR "/tests/scenarios/stage_" + std::to_string(stage) + ".sim");
+  std::vector<int> columns;
+  for (std::string line; std::getline(scenario, line);)
+    if (line.starts_with("play ")) {
+      std::istringstream words(line.substr(5));
+      for (int x = 0; words >> x;) columns.push_back(x);
+    }
+  return columns;
+}
 
 class QuotaViewTest : public QObject {
   Q_OBJECT
@@ -61,10 +78,13 @@ class QuotaViewTest : public QObject {
     QTest::keyClick(&view(), Qt::Key_5, Qt::ShiftModifier | Qt::KeypadModifier);
     QCOMPARE(int(game().play.goal_number), 12);
 
-    // Stage 12: hydrogen left, right and on top of the nitrogen.
-    for (int column : {2, 4, 3}) {
-      QTest::keyClick(&view(), column < 3 ? Qt::Key_Left : column > 3 ? Qt::Key_Right : Qt::Key_Enter);
-      if (column != 3) QTest::keyClick(&view(), Qt::Key_Enter);
+    // One of stage 12's shortest solutions, steered and dropped by keys.
+    const std::vector<int> solution = solution_columns(12);
+    QVERIFY(!solution.empty());
+    for (int column : solution) {
+      for (int x = 3; x != column; x += column < 3 ? -1 : 1)
+        QTest::keyClick(&view(), column < 3 ? Qt::Key_Left : Qt::Key_Right);
+      QTest::keyClick(&view(), Qt::Key_Enter);
       while (game().Timer2.running() || game().Timer3.running())
         view().run([&] { (game().Timer3.running() ? game().Timer3 : game().Timer2).tick(); });
     }
