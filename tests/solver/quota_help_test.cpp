@@ -133,11 +133,13 @@ TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
       ws.boxes.clear();
       play_move({{}, x});
       if (cleared() || !game.play.clocks.fall) continue;  // the stage is over: nothing to say
-      // Asked independently: can the goal still be met from here?
+      // Asked independently: can the goal still be met from here, following
+      // as many diamonds after the list as the game's search does?
       solve::StagePlay play(read_stage_for_game(data.path(), n), game.settings_record());
-      const bool lost =
-          solve::Solver(play, play.start().falling_count, {}).solve_from(game.play).verdict ==
-          solve::Verdict::no_solution;
+      solve::Limits limits;
+      limits.diamonds_after_list = solve::advice_diamonds_after_list;
+      const bool lost = solve::Solver(play, play.start().falling_count, limits).solve_from(game.play).verdict ==
+                        solve::Verdict::no_solution;
       ASSERT_TRUE(game.dead_end.has_value());
       EXPECT_EQ(*game.dead_end, lost);
       EXPECT_EQ(game.クリア判定表示.visible, lost);
