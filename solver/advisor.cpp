@@ -20,7 +20,8 @@ Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop) {
     if (r.verdict == Verdict::solved) {
       a.kind = Advice::Kind::way;
       a.moves = std::move(r.solution);
-    } else if (r.verdict == Verdict::no_solution) {
+    } else if (r.verdict == Verdict::no_solution && !r.depth_bound) {
+      // Bounded by the diamonds it follows, "no way" would be a guess.
       a.kind = Advice::Kind::no_way;
     }
   } catch (const std::runtime_error&) {

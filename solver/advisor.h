@@ -12,11 +12,10 @@ namespace pirukan::solve {
 inline constexpr std::size_t advice_memory_bytes = std::size_t(32) << 20;
 // The diamonds after the falling list that a search for the game follows
 // (the solver's own default is 8). A way found is a shortest way either
-// way, as the search goes breadth-first; only a "no way" could differ, for a
-// stage that needs more diamonds than this after its list, and none of the
-// shipped stages' positions in the benchmark does. Where energy allows
-// conversions each diamond multiplies the positions, and the answer must
-// come within a fraction of a second.
+// way, as the search goes breadth-first; where the bound cut the search
+// short without a way, the answer is unknown rather than "no way". Where
+// energy allows conversions each diamond multiplies the positions, and the
+// answer must come within a fraction of a second.
 inline constexpr int advice_diamonds_after_list = 4;
 
 // Searches from q; `stop`, when given and set, ends the search early with

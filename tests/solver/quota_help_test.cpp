@@ -213,5 +213,25 @@ TEST_F(QuotaHelp, EscStopsTheDemonstrationAtTheStagesStart) {
   EXPECT_TRUE(game.落下タイマー.running());
 }
 
+// "No way" only where the search saw every way: a search cut at its bound of
+// diamonds after the list does not say the stage is lost.
+TEST(SolverBound, NoWayOnlyWhenTheSearchRanOut) {
+  StageRecord stage;  // make hydrogen from two oxygen atoms: never
+  stage.goal_type = GoalType::molecule;
+  stage.goal_target = 1;
+  stage.falling_list = {"O", "O"};
+  stage.stage_drop_text = drop_text_for(stage.falling_list);
+  solve::StagePlay play(stage, std::nullopt);
+  solve::Limits cut;
+  cut.diamonds_after_list = 0;
+  const solve::Result bounded = solve::Solver(play, 2, cut).solve();
+  EXPECT_EQ(bounded.verdict, solve::Verdict::no_solution);
+  EXPECT_TRUE(bounded.depth_bound);
+  // Past the list only diamonds fall and no key changes a cell: all seen.
+  const solve::Result full = solve::Solver(play, 2, {}).solve();
+  EXPECT_EQ(full.verdict, solve::Verdict::no_solution);
+  EXPECT_FALSE(full.depth_bound);
+}
+
 }  // namespace
 }  // namespace pirukan
