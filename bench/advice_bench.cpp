@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 
 #include "datafiles/field_reader.h"
@@ -18,6 +19,14 @@
 
 namespace pirukan::solve {
 namespace {
+// The CPU time of this thread, so that a machine busy with other work
+// shows what an answer costs as well as how long it took.
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 const std::filesystem::path built = std::filesystem::path(PIRUKAN_BINARY_DIR) / data_folder_name;
 constexpr int random_tries = 4;
 
@@ -53,21 +62,27 @@ std::vector<AdviceQuestion> positions() {
 
 void AdviceOverShippedPositions(benchmark::State& state) {
   const std::vector<AdviceQuestion> questions = positions();
-  std::vector<double> ms;
+  std::vector<double> ms, cpu_ms;
   for (auto _ : state) {
     ms.clear();
+    cpu_ms.clear();
     for (const AdviceQuestion& q : questions) {
       const auto began = std::chrono::steady_clock::now();
+      const double cpu_began = thread_cpu_ms();
       const Advice a = shortest_way_on(q);
       benchmark::DoNotOptimize(a);
+      cpu_ms.push_back(thread_cpu_ms() - cpu_began);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
       if (a.kind == Advice::Kind::unknown) return state.SkipWithError("a search reached its bound");
     }
   }
   std::sort(ms.begin(), ms.end());
+  std::sort(cpu_ms.begin(), cpu_ms.end());
   state.counters["positions"] = double(ms.size());
   state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
   state.counters["worst_ms"] = ms.empty() ? 0 : ms.back();
+  state.counters["median_cpu_ms"] = cpu_ms.empty() ? 0 : cpu_ms[cpu_ms.size() / 2];
+  state.counters["worst_cpu_ms"] = cpu_ms.empty() ? 0 : cpu_ms.back();
 }
 BENCHMARK(AdviceOverShippedPositions)->Unit(benchmark::kMillisecond);
 

@@ -14,12 +14,14 @@ Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop) {
     Limits limits;
     limits.memory_bytes = advice_memory_bytes;
     limits.stop = stop;
+    limits.diamonds_after_list = advice_diamonds_after_list;
     Solver solver(play, q.stage.falling_count(), limits);
     Result r = solver.solve_from(q.now);
     if (r.verdict == Verdict::solved) {
       a.kind = Advice::Kind::way;
       a.moves = std::move(r.solution);
-    } else if (r.verdict == Verdict::no_solution) {
+    } else if (r.verdict == Verdict::no_solution && !r.depth_bound) {
+      // Bounded by the diamonds it follows, "no way" would be a guess.
       a.kind = Advice::Kind::no_way;
     }
   } catch (const std::runtime_error&) {

@@ -64,7 +64,11 @@ Result Solver::search(const Position& from, int depth) {
             cleared_by = move;
             return true;
           }
-          if (landing != Landing::settled || !keep) return false;
+          if (landing != Landing::settled) return false;
+          if (!keep) {
+            result.depth_bound = result.depth_bound || !dead_end;
+            return false;
+          }
           const Position child = moves_.landed();
           bool found = false;
           const std::size_t slot = seen.find(child, found);

@@ -42,6 +42,9 @@ struct Result {
   std::vector<Move> solution;  // when solved: one of the shortest
   std::size_t positions = 0;   // distinct positions reached
   double seconds = 0;
+  // No solution, but only within Limits::diamonds_after_list: some position
+  // at that depth could still have gone on.
+  bool depth_bound = false;
 };
 
 struct FirstMoves {

@@ -22,8 +22,10 @@ A NAME.table lists scripts the driver must refuse, one per line:
 each must exit 2 naming "line LINE" and TEXT on standard error; a table
 with a line "#! editor" is played by the stage editor.
 
-Every run gets a fresh copy of the shipped data folder and an empty
-current directory, so nothing the game writes outlives the test.
+Every run gets a fresh copy of the shipped data folder (the repository's,
+not the build folder's copy, which keeps stages 31-39 as a player's copy
+does) and an empty current directory, so nothing the game writes outlives
+the test.
 """
 import json
 import os
@@ -64,10 +66,13 @@ def confined(folder, data, tmp, command):
     return ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", *command]
 
 
+SHIPPED_DATA = Path(__file__).resolve().parents[2] / "データ"
+
+
 def run_driver(sim, args, script_text=None, cuts=(), folder=None, replaced=()):
     with tempfile.TemporaryDirectory() as tmp:
         data = Path(tmp) / "データ"
-        shutil.copytree(Path(sim).parent / "データ", data)
+        shutil.copytree(SHIPPED_DATA, data)
         for name, keep in cuts:
             lines = (data / name).read_bytes().splitlines(keepends=True)
             (data / name).write_bytes(b"".join(lines[:keep]))

@@ -133,11 +133,13 @@ TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
       ws.boxes.clear();
       play_move({{}, x});
       if (cleared() || !game.play.clocks.fall) continue;  // the stage is over: nothing to say
-      // Asked independently: can the goal still be met from here?
+      // Asked independently: can the goal still be met from here, following
+      // as many diamonds after the list as the game's search does?
       solve::StagePlay play(read_stage_for_game(data.path(), n), game.settings_record());
-      const bool lost =
-          solve::Solver(play, play.start().falling_count, {}).solve_from(game.play).verdict ==
-          solve::Verdict::no_solution;
+      solve::Limits limits;
+      limits.diamonds_after_list = solve::advice_diamonds_after_list;
+      const bool lost = solve::Solver(play, play.start().falling_count, limits).solve_from(game.play).verdict ==
+                        solve::Verdict::no_solution;
       ASSERT_TRUE(game.dead_end.has_value());
       EXPECT_EQ(*game.dead_end, lost);
       EXPECT_EQ(game.クリア判定表示.visible, lost);
@@ -209,6 +211,26 @@ TEST_F(QuotaHelp, EscStopsTheDemonstrationAtTheStagesStart) {
   EXPECT_EQ(game.play.goal_number, n);
   EXPECT_EQ(game.play.landings, 0);
   EXPECT_TRUE(game.落下タイマー.running());
+}
+
+// "No way" only where the search saw every way: a search cut at its bound of
+// diamonds after the list does not say the stage is lost.
+TEST(SolverBound, NoWayOnlyWhenTheSearchRanOut) {
+  StageRecord stage;  // make hydrogen from two oxygen atoms: never
+  stage.goal_type = GoalType::molecule;
+  stage.goal_target = 1;
+  stage.falling_list = {"O", "O"};
+  stage.stage_drop_text = drop_text_for(stage.falling_list);
+  solve::StagePlay play(stage, std::nullopt);
+  solve::Limits cut;
+  cut.diamonds_after_list = 0;
+  const solve::Result bounded = solve::Solver(play, 2, cut).solve();
+  EXPECT_EQ(bounded.verdict, solve::Verdict::no_solution);
+  EXPECT_TRUE(bounded.depth_bound);
+  // Past the list only diamonds fall and no key changes a cell: all seen.
+  const solve::Result full = solve::Solver(play, 2, {}).solve();
+  EXPECT_EQ(full.verdict, solve::Verdict::no_solution);
+  EXPECT_FALSE(full.depth_bound);
 }
 
 }  // namespace

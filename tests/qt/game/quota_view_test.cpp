@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QtTest>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 #include "game/main_window.h"
 #include "platform/qt/game/main_view.h"
@@ -17,6 +20,20 @@
 using namespace pirukan;
 using pirukan::qt::MainView;
 using pirukan::testing::find_action;
+
+// The columns of a shortest solution of a course stage, from the scenario
+// the course tool writes beside it ("play 3 2 2"), so that the test follows
+// the course when a stage changes.
+std::vector<int> solution_columns(int stage) {
+  std::ifstream scenario(PIRUKAN_SOURCE_DIR "/tests/scenarios/stage_" + std::to_string(stage) + ".sim");
+  std::vector<int> columns;
+  for (std::string line; std::getline(scenario, line);)
+    if (line.starts_with("play ")) {
+      std::istringstream words(line.substr(5));
+      for (int x = 0; words >> x;) columns.push_back(x);
+    }
+  return columns;
+}
 
 class QuotaViewTest : public QObject {
   Q_OBJECT
@@ -55,25 +72,27 @@ class QuotaViewTest : public QObject {
     QVERIFY(w_->ws.boxes.at(0).text.starts_with("ステージ1\r\n"));
     QCOMPARE(w_->ws.boxes.at(1).text, std::string("準備ができたらOKを押して下さい。"));
 
-    // Ctrl + keypad 1 is stage 11; the keypad without NumLock's digits is not.
-    QTest::keyClick(&view(), Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().play.goal_number), 11);
+    // Ctrl + keypad 2 is stage 12; the keypad without NumLock's digits is not.
+    QTest::keyClick(&view(), Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(int(game().play.goal_number), 12);
     QTest::keyClick(&view(), Qt::Key_5, Qt::ShiftModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().play.goal_number), 11);
+    QCOMPARE(int(game().play.goal_number), 12);
 
-    // Stage 11: the nitrogen raised on a diamond, then hydrogen on top of it
-    // and, on a chlorine step, beside it.
-    for (int column : {2, 2, 1, 1}) {
-      for (int x = 3; x > column; --x) QTest::keyClick(&view(), Qt::Key_Left);
+    // One of stage 12's shortest solutions, steered and dropped by keys.
+    const std::vector<int> solution = solution_columns(12);
+    QVERIFY(!solution.empty());
+    for (int column : solution) {
+      for (int x = 3; x != column; x += column < 3 ? -1 : 1)
+        QTest::keyClick(&view(), column < 3 ? Qt::Key_Left : Qt::Key_Right);
       QTest::keyClick(&view(), Qt::Key_Enter);
       while (game().Timer2.running() || game().Timer3.running())
         view().run([&] { (game().Timer3.running() ? game().Timer3 : game().Timer2).tick(); });
     }
-    QVERIFY(game().play.stage_cleared[11]);
-    QCOMPARE(int(game().play.goal_number), 12);
-    QAction* eleven = find_action(*view().menuBar(), "1&1");
-    QVERIFY(eleven && eleven->isChecked());
-    QVERIFY(!find_action(*view().menuBar(), "1&2")->isChecked());
+    QVERIFY(game().play.stage_cleared[12]);
+    QCOMPARE(int(game().play.goal_number), 13);
+    QAction* twelve = find_action(*view().menuBar(), "1&2");
+    QVERIFY(twelve && twelve->isChecked());
+    QVERIFY(!find_action(*view().menuBar(), "1&3")->isChecked());
   }
 };
 
