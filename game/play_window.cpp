@@ -34,8 +34,10 @@ void メイン::report(const Report& r) {
       // the next stage's announcement is not for it.
       if (demo_ && demo_->cleared) return;
       // The timers stopped before a box stay stopped behind it, and the
-      // board shows what the rules have done so far.
+      // board shows what the rules have done so far (a stage set up anew
+      // without the last try's notice and hint).
       set_timers();
+      follow_play();
       render();
       ws_.ask(r.box);
       return;

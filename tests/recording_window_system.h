@@ -2,6 +2,7 @@
 // A window system for tests: answers boxes from a queue (the default button
 // when it runs out) and records what the game showed and played.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@ class RecordingWindowSystem : public QuietWindowSystem {
   std::vector<std::string> sounds;
   std::deque<Answer> answers;
   bool ended = false;
+  // Looks at the game while a box is open, when set.
+  std::function<void(const MessageBox&)> on_ask;
 
   Answer ask(const MessageBox& box) override {
     boxes.push_back(box);
+    if (on_ask) on_ask(box);
     if (answers.empty()) return box.default_answer;
     Answer a = answers.front();
     answers.pop_front();

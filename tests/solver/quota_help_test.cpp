@@ -125,6 +125,10 @@ TEST_F(QuotaHelp, AHintSaysTheConversionKeyFirst) {
 
 TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
   int dead_ends = 0;
+  bool notice_behind_announcement = false;
+  ws.on_ask = [&](const MessageBox& b) {
+    if (b.text.starts_with("ステージ")) notice_behind_announcement |= game.クリア判定表示.visible;
+  };
   for (int n : shipped_stages()) {
     for (int x = 1; x <= columns; ++x) {
       SCOPED_TRACE("stage " + std::to_string(n) + ", column " + std::to_string(x));
@@ -153,7 +157,8 @@ TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
   }
   // The course teaches by first moves that lose.
   EXPECT_GT(dead_ends, 0);
-  // A stage set up anew forgets it.
+  // A stage set up anew forgets it, already behind its announcement.
+  EXPECT_FALSE(notice_behind_announcement);
   ASSERT_TRUE(start_stage(shipped_stages().front()));
   EXPECT_FALSE(game.dead_end.has_value());
   EXPECT_FALSE(game.クリア判定表示.visible);
