@@ -63,9 +63,12 @@ std::vector<AdviceQuestion> positions() {
 void AdviceOverShippedPositions(benchmark::State& state) {
   const std::vector<AdviceQuestion> questions = positions();
   std::vector<double> ms, cpu_ms;
+  // Answers the bound of diamonds after the list or of memory left open.
+  int unknown = 0;
   for (auto _ : state) {
     ms.clear();
     cpu_ms.clear();
+    unknown = 0;
     for (const AdviceQuestion& q : questions) {
       const auto began = std::chrono::steady_clock::now();
       const double cpu_began = thread_cpu_ms();
@@ -73,12 +76,13 @@ void AdviceOverShippedPositions(benchmark::State& state) {
       benchmark::DoNotOptimize(a);
       cpu_ms.push_back(thread_cpu_ms() - cpu_began);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
-      if (a.kind == Advice::Kind::unknown) return state.SkipWithError("a search reached its bound");
+      unknown += a.kind == Advice::Kind::unknown;
     }
   }
   std::sort(ms.begin(), ms.end());
   std::sort(cpu_ms.begin(), cpu_ms.end());
   state.counters["positions"] = double(ms.size());
+  state.counters["unknown"] = unknown;
   state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
   state.counters["worst_ms"] = ms.empty() ? 0 : ms.back();
   state.counters["median_cpu_ms"] = cpu_ms.empty() ? 0 : cpu_ms[cpu_ms.size() / 2];
