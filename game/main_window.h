@@ -244,7 +244,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
     std::vector<StageMove> moves;
     std::size_t move = 0, key = 0;  // the next step
     bool cleared = false;           // back to the start at the next step
-    std::array<bool, 41> stage_cleared;  // the player's, kept from the demonstration's clear
+    decltype(Play::stage_cleared) stage_cleared;  // the player's, kept from the demonstration's clear
   };
   std::optional<Demonstration> demo_;
 };

@@ -10,7 +10,7 @@ std::string hint_text(const Advice& a) {
   if (a.kind == Advice::Kind::unknown) return "この局面の答えは見つかりませんでした。";
   const StageMove& next = a.moves.front();
   std::string keys;
-  for (int key : next.keys) keys += (keys.empty() ? "F" : "、F") + std::to_string(key - vk::f4 + 4);
+  for (int key : next.keys) keys += (keys.empty() ? "" : "、") + vk::function_key_name(key);
   return "あと" + std::to_string(a.moves.size()) + "手：" +
          (keys.empty() ? "この原子は" : keys + "キーで変えてから") + std::to_string(next.column) + "列目へ";
 }

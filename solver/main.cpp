@@ -17,6 +17,7 @@
 #include "headless/json.h"
 #include "molecules/catalogue.h"
 #include "platform/data_folder.h"
+#include "platform/key_codes.h"
 #include "rating.h"
 #include "script.h"
 #include "search.h"
@@ -176,7 +177,7 @@ void print_rating(const StageReport& r) {
   auto number = [](auto v) { return std::to_string(v); };
   auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
   auto kind_name = [](int kind) { return json_string(std::string(molecule_catalogue[kind].initial_name)); };
-  auto key = [](int k) { return json_string(key_name(k)); };
+  auto key = [](int k) { return json_string(vk::function_key_name(k)); };
   std::ostringstream chance;
   chance << std::setprecision(6) << rating.random_win;
   sim::JsonList o = sim::json_object();

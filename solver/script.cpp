@@ -5,12 +5,10 @@
 
 namespace pirukan::solve {
 
-std::string key_name(int key) { return "F" + std::to_string(key - vk::f4 + 4); }
-
 std::vector<std::string> move_lines(const std::vector<Move>& moves) {
   std::vector<std::string> lines;
   for (const Move& m : moves) {
-    for (int key : m.keys) lines.push_back("key " + key_name(key));
+    for (int key : m.keys) lines.push_back("key " + vk::function_key_name(key));
     lines.push_back("drop " + std::to_string(m.column));
   }
   return lines;

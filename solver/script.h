@@ -8,9 +8,6 @@
 
 namespace pirukan::solve {
 
-// The name of a conversion key: "F5".
-std::string key_name(int key);
-
 // "key F5" for each conversion, then "drop X", move by move.
 std::vector<std::string> move_lines(const std::vector<Move>& moves);
 
