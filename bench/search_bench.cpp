@@ -13,11 +13,6 @@
 namespace pirukan {
 namespace {
 
-class AllKinds : public KindSwitches {
- public:
-  bool enabled(int) const override { return true; }
-  bool stable_set_chosen() const override { return false; }
-};
 
 using testing::board_of;
 
@@ -47,25 +42,32 @@ const testing::Picture last_pair{
     "S S N Cl O",
 };
 
-void run(benchmark::State& state, const Board& b) {
-  const AllKinds on;
-  for (auto _ : state) benchmark::DoNotOptimize(分子検索(b, on));
+void run(benchmark::State& state, const Board& b, CellMask changed = every_cell) {
+  const KindSwitches on = KindSwitches::all();
+  for (auto _ : state) benchmark::DoNotOptimize(分子検索(b, on, changed));
 }
 
 void FullBoardWithoutMolecule(benchmark::State& state) {
   const Board b = board_of(no_molecule);
-  if (分子検索(b, AllKinds{}))
+  if (分子検索(b, KindSwitches::all()))
     return state.SkipWithError("board holds a molecule");
   run(state, b);
 }
 BENCHMARK(FullBoardWithoutMolecule);
 
+// The same board after a landing on the middle column's top: only the
+// cells that can see it are tried, as the solver's searches do.
+void FullBoardOneCellChanged(benchmark::State& state) {
+  run(state, board_of(no_molecule), cell_bit(3, rows));
+}
+BENCHMARK(FullBoardOneCellChanged);
+
 void OnlyPairInTheLastPlace(benchmark::State& state) {
   const Board b = board_of(last_pair);
-  const AllKinds on;
+  const KindSwitches on = KindSwitches::all();
   for (Search earlier : {フラーレン検索, 水素核融合検索, 酢酸検索, 直線型検索,
                          あるもの検索, 三個炭素化合物検索})
-    if (earlier(b, on))
+    if (earlier(b, on, every_cell))
       return state.SkipWithError("an earlier search finds it");
   const auto found = 二個検索(b, on);
   if (!found || found->cells != std::vector<Cell>{{4, 1}, {5, 1}})

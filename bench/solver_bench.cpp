@@ -22,6 +22,15 @@ const std::filesystem::path source = PIRUKAN_SOURCE_DIR;
 const std::filesystem::path shipped = source / data_folder_name;
 const std::filesystem::path stages = source / "bench" / "stages";
 
+// The positions of one iteration, and per CPU-second: each iteration
+// searches the same positions, so the rate is theirs times the iterations
+// over the CPU time of them all.
+void count_positions(benchmark::State& state, std::size_t positions) {
+  state.counters["positions"] = double(positions);
+  state.counters["positions/s"] =
+      benchmark::Counter(double(positions), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 Result solve(const std::filesystem::path& stage) {
   const StageRecord record = read_stage_file(stage, most_falling_for_game);
   StagePlay play(record, std::nullopt);
@@ -37,9 +46,7 @@ void search(benchmark::State& state, const std::vector<std::filesystem::path>& f
       if (r.verdict != expected) return state.SkipWithError(("unexpected verdict: " + f.string()).c_str());
       positions += r.positions;
     }
-    state.counters["positions"] = double(positions);
-    // Divided by the CPU time of the iteration.
-    state.counters["positions/s"] = benchmark::Counter(double(positions), benchmark::Counter::kIsRate);
+    count_positions(state, positions);
   }
 }
 
@@ -75,8 +82,7 @@ void rate_all(benchmark::State& state, const std::vector<std::filesystem::path>&
       if (r.verdict != Verdict::solved) return state.SkipWithError(("unexpected verdict: " + f.string()).c_str());
       positions += r.positions;
     }
-    state.counters["positions"] = double(positions);
-    state.counters["positions/s"] = benchmark::Counter(double(positions), benchmark::Counter::kIsRate);
+    count_positions(state, positions);
   }
 }
 

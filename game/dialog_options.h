@@ -9,8 +9,8 @@ namespace pirukan {
 class DialogOptions final : public PlayOptions {
  public:
   explicit DialogOptions(const 設定& s) : s_(s) {}
+  KindSwitches kinds() const override { return s_.kinds(); }
   bool enabled(int kind) const override { return s_.enabled(kind); }
-  bool stable_set_chosen() const override { return s_.stable_set_chosen(); }
   const std::string& name(int kind) const override { return s_.name(kind); }
   bool orderable(int kind) const override {
     return s_.Check1[kind].value == 1 && s_.Check1[kind].enabled;

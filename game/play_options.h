@@ -8,8 +8,12 @@
 
 namespace pirukan {
 
-class PlayOptions : public KindSwitches {
+class PlayOptions {
  public:
+  virtual ~PlayOptions() = default;
+  // The kinds that count, for the searches of a pass.
+  virtual KindSwitches kinds() const = 0;
+  virtual bool enabled(int kind) const = 0;
   // A kind's name as its box shows it.
   virtual const std::string& name(int kind) const = 0;
   // Its box is checked and enabled: command mode may order it.

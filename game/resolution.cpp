@@ -19,7 +19,7 @@ void Play::resolution_pass() {
   詰める();
   if (epoch != resolution_epoch) return;
   if (!molecule_found) {
-    if (std::optional<Found> found = 分子検索(board, *options_)) {
+    if (std::optional<Found> found = 分子検索(board, options_->kinds())) {
       const MoleculeKind& k = molecule_catalogue[found->kind];
       molecule_subname = found->subname;
       カウント(found->kind, k.molecule_bonus, k.suppression_drop, k.cells);

@@ -14,6 +14,8 @@ namespace pirukan {
 class AtomGrid {
  public:
   AtomGrid(const Board& b);  // implicit: a search can be handed the board
+  // The cells as piece codes, by cell_index.
+  explicit AtomGrid(const PieceCode* cells);
 
   int 数字取得(int x, int y) const { return at(x, y); }
   int 番号取得(int x, int y) const { return primes[at(x, y)]; }

@@ -1,18 +1,22 @@
 // あるもの検索: molecules built around one centre atom, found by what stands
 // on the centre's four sides.
 #include <array>
+#include <bit>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
+#include "molecules/sight.h"
 
 namespace pirukan {
 namespace {
 
-
 using namespace kind;
+
+// A centre's checks read its neighbours and the cells beside them.
+constexpr auto centre_seen = sight::seen_by([](int x, int y) { return sight::within(x, y, 2); });
 
 // neighbour_order: above, left, right, below.
 constexpr std::array<Cell, 4> neighbour_order(Cell c) {
@@ -260,10 +264,9 @@ std::optional<Found> check_centre(const AtomGrid& b, const KindSwitches& on,
 
 }  // namespace
 
-std::optional<Found> あるもの検索(const AtomGrid& b, const KindSwitches& on) {
-  for (int y = rows; y >= 1; --y)
-    for (int x = 1; x <= columns; ++x)
-      if (auto f = check_centre(b, on, {x, y})) return f;
+std::optional<Found> あるもの検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
+  for (std::uint64_t m = sight::to_try(centre_seen, changed); m; m &= m - 1)
+    if (auto f = check_centre(b, on, sight::scanned_cell(std::countr_zero(m)))) return f;
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The smallest molecules, found by arithmetic: the product of two prime codes
 // names an unordered pair of atoms, and is 0 when either cell holds no atom.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
+#include "molecules/sight.h"
 
 namespace pirukan {
 namespace {
@@ -66,6 +68,12 @@ int matching_kind(const std::array<std::int8_t, largest_product + 1>& kinds,
   return k >= 0 && on.enabled(k) ? k : -1;
 }
 
+// A pair's anchor reads itself, the cell to its right and the one below;
+// a run's middle C the cells on its four sides.
+constexpr auto pair_seen =
+    sight::seen_by([](int x, int y) { return cell_bit(x, y) | cell_bit(x + 1, y) | cell_bit(x, y - 1); });
+constexpr auto run_seen = sight::seen_by([](int x, int y) { return sight::within(x, y, 1); });
+
 int product(const AtomGrid& b, Cell c1, Cell c2) {
   return b.番号取得(c1.x, c1.y) * b.番号取得(c2.x, c2.y);
 }
@@ -91,27 +99,27 @@ int 炭素化合物検索縦(const AtomGrid& b, const KindSwitches& on, int x, i
 
 }  // namespace
 
-std::optional<Found> 二個検索(const AtomGrid& b, const KindSwitches& on) {
-  for (int y = rows; y >= 1; --y)
-    for (int x = 1; x <= columns; ++x) {
-      if (int k = 積で検索横(b, on, x, y); k >= 0)
-        return Found{k, {}, {{x, y}, {x + 1, y}}};
-      if (int k = 積で検索縦(b, on, x, y); k >= 0)
-        return Found{k, {}, {{x, y}, {x, y - 1}}};
-    }
+std::optional<Found> 二個検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
+  for (std::uint64_t m = sight::to_try(pair_seen, changed); m; m &= m - 1) {
+    const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
+    if (int k = 積で検索横(b, on, x, y); k >= 0)
+      return Found{k, {}, {{x, y}, {x + 1, y}}};
+    if (int k = 積で検索縦(b, on, x, y); k >= 0)
+      return Found{k, {}, {{x, y}, {x, y - 1}}};
+  }
   return std::nullopt;
 }
 
-std::optional<Found> 三個炭素化合物検索(const AtomGrid& b,
-                                        const KindSwitches& on) {
-  for (int y = rows; y >= 1; --y)
-    for (int x = 1; x <= columns; ++x) {
-      if (b.数字取得(x, y) != atom::C) continue;
-      if (int k = 炭素化合物検索横(b, on, x, y); k >= 0)
-        return Found{k, {}, {{x - 1, y}, {x, y}, {x + 1, y}}};
-      if (int k = 炭素化合物検索縦(b, on, x, y); k >= 0)
-        return Found{k, {}, {{x, y - 1}, {x, y}, {x, y + 1}}};
-    }
+std::optional<Found> 三個炭素化合物検索(const AtomGrid& b, const KindSwitches& on,
+                                        CellMask changed) {
+  for (std::uint64_t m = sight::to_try(run_seen, changed); m; m &= m - 1) {
+    const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
+    if (b.数字取得(x, y) != atom::C) continue;
+    if (int k = 炭素化合物検索横(b, on, x, y); k >= 0)
+      return Found{k, {}, {{x - 1, y}, {x, y}, {x + 1, y}}};
+    if (int k = 炭素化合物検索縦(b, on, x, y); k >= 0)
+      return Found{k, {}, {{x, y - 1}, {x, y}, {x, y + 1}}};
+  }
   return std::nullopt;
 }
 

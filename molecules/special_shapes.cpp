@@ -1,6 +1,7 @@
 // The molecules that are fixed figures rather than an atom with neighbours:
 // fullerene, hydrogen fusion, acetic acid and the straight runs of four.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -8,11 +9,27 @@
 
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
+#include "molecules/sight.h"
 
 namespace pirukan {
 namespace {
 
 using namespace kind;
+
+// The cells each try reads: a square from its lower left corner, a star
+// from its middle H, a straight run from its second cell, across or up.
+constexpr auto square_seen = sight::seen_by([](int x, int y) {
+  return x < columns && y < rows ? sight::block(x, y, x + 1, y + 1) : 0;
+});
+constexpr auto star_seen = sight::seen_by([](int x, int y) { return sight::within(x, y, 1); });
+constexpr auto across_sight = sight::table([](int x, int y) { return sight::block(x - 1, y, x + 2, y); });
+constexpr auto up_sight = sight::table([](int x, int y) { return sight::block(x, y - 1, x, y + 2); });
+// The acetic acid figure on row y reads the rows beside it, by y.
+constexpr auto acetic_sight = [] {
+  std::array<CellMask, rows + 1> t{};
+  for (int y = 1; y <= rows; ++y) t[y] = sight::block(1, y - 1, columns, y + 1);
+  return t;
+}();
 
 bool holds(const AtomGrid& b, Cell c, int atom) { return b.数字取得(c.x, c.y) == atom; }
 
@@ -60,8 +77,8 @@ std::optional<Found> acetic_acid(const AtomGrid& b, int y, bool mirrored) {
 
 }  // namespace
 
-std::optional<Found> フラーレン検索(const AtomGrid& b, const KindSwitches& on) {
-  if (!on.enabled(フラーレン)) return std::nullopt;
+std::optional<Found> フラーレン検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
+  if (!on.enabled(フラーレン) || !changed) return std::nullopt;
   for (int y = rows; y >= 1; --y)
     for (int x = 1; x <= columns; ++x)
       if (b.数字取得(x, y) != atom::C) return std::nullopt;
@@ -71,57 +88,60 @@ std::optional<Found> フラーレン検索(const AtomGrid& b, const KindSwitches
   return f;
 }
 
-std::optional<Found> 水素核融合検索(const AtomGrid& b, const KindSwitches& on) {
+std::optional<Found> 水素核融合検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
   if (!on.enabled(水素核融合)) return std::nullopt;
   // Every square is tried before any star.
-  for (int y = rows - 1; y >= 1; --y)
-    for (int x = 1; x < columns; ++x) {
-      const Cell square[] = {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
-      if (holds(b, square[0], atom::H) && holds(b, square[1], atom::H) &&
-          holds(b, square[2], atom::H) && holds(b, square[3], atom::H))
-        return Found{水素核融合, {}, {std::begin(square), std::end(square)}};
-    }
+  for (std::uint64_t m = sight::to_try(square_seen, changed); m; m &= m - 1) {
+    const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
+    const Cell square[] = {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
+    if (holds(b, square[0], atom::H) && holds(b, square[1], atom::H) &&
+        holds(b, square[2], atom::H) && holds(b, square[3], atom::H))
+      return Found{水素核融合, {}, {std::begin(square), std::end(square)}};
+  }
   // A star: an H with at least three H beside it; a fourth stays.
-  for (int y = rows; y >= 1; --y)
-    for (int x = 1; x <= columns; ++x) {
-      if (!holds(b, {x, y}, atom::H)) continue;
-      std::array<Cell, 4> star{{{x, y}}};
-      std::size_t taken = 1;
-      for (Cell c :
-           {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}})
-        if (taken < star.size() && holds(b, c, atom::H)) star[taken++] = c;
-      if (taken == star.size())
-        return Found{水素核融合, {}, {star.begin(), star.end()}};
-    }
+  for (std::uint64_t m = sight::to_try(star_seen, changed); m; m &= m - 1) {
+    const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
+    if (!holds(b, {x, y}, atom::H)) continue;
+    std::array<Cell, 4> star{{{x, y}}};
+    std::size_t taken = 1;
+    for (Cell c :
+         {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}})
+      if (taken < star.size() && holds(b, c, atom::H)) star[taken++] = c;
+    if (taken == star.size())
+      return Found{水素核融合, {}, {star.begin(), star.end()}};
+  }
   return std::nullopt;
 }
 
-std::optional<Found> 酢酸検索(const AtomGrid& b, const KindSwitches& on) {
+std::optional<Found> 酢酸検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
   if (!on.enabled(酢酸)) return std::nullopt;
   // Every row of the figure with its methyl group on the left comes first.
   for (bool mirrored : {false, true})
     for (int y = 2; y <= rows - 1; ++y)
-      if (auto f = acetic_acid(b, y, mirrored)) return f;
+      if (acetic_sight[y] & changed)
+        if (auto f = acetic_acid(b, y, mirrored)) return f;
   return std::nullopt;
 }
 
-std::optional<Found> 直線型検索(const AtomGrid& b, const KindSwitches& on) {
+std::optional<Found> 直線型検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
   if (!on.enabled(シアン) && !on.enabled(アセチレン) && !on.enabled(アジ化水素))
     return std::nullopt;
   // Horizontal runs from the top row down, then vertical ones from the
   // lowest up.
   for (int y = rows; y >= 1; --y)
     for (int x : {2, 3}) {
+      if (!sight::sees(across_sight, x, y, changed)) continue;
       const Cell run[] = {{x - 1, y}, {x, y}, {x + 1, y}, {x + 2, y}};
       if (auto k = run_of_four(b, on, run[0], run[1], run[2], run[3]))
         return Found{*k, {}, {std::begin(run), std::end(run)}};
     }
   for (int y = 2; y <= rows - 2; ++y)
     for (int x = 1; x <= columns; ++x) {
+      if (!sight::sees(up_sight, x, y, changed)) continue;
       const Cell run[] = {{x, y - 1}, {x, y}, {x, y + 1}, {x, y + 2}};
       if (auto k = run_of_four(b, on, run[0], run[1], run[2], run[3]))
         return Found{*k, {}, {std::begin(run), std::end(run)}};
-    }
+  }
   return std::nullopt;
 }
 

@@ -27,20 +27,26 @@ Move move_of(std::uint32_t packed) {
   return m;
 }
 
-std::vector<Moves::Converted> Moves::conversions(const Position& p) {
-  std::vector<Converted> found{{p, 0, 0}};
+Moves::Moves(const StagePlay& play)
+    : codec_(play.start()),
+      kernel_(play.start().options().kinds(), play.start().goal_type, play.start().goal_target),
+      start_(kernel_state(play.start())) {}
+
+std::vector<Moves::Converted> Moves::conversions(const Position& p, bool settled) {
+  KernelState here = codec_.unpack(p);
+  if (settled) here.changed = 0;
+  std::vector<Converted> found{{here, p, 0, 0}};
   for (std::size_t i = 0; i < found.size(); ++i) {
-    codec_.unpack(found[i].position, play_.game());
     if (found[i].keys == most_keys) continue;
     for (int key : conversion_keys) {
-      if (!play_.convert(key)) continue;  // refused: nothing changed
-      const Position after = codec_.pack(play_.game());
+      KernelState after = found[i].state;
+      if (!kernel_.convert(after, key)) continue;  // refused: nothing changed
+      const Position packed = codec_.pack(after);
       // A key that changes no atom only spends energy.
-      const bool changed = !after.same_pieces(found[i].position);
+      const bool changed = !packed.same_pieces(found[i].position);
       if (changed && std::none_of(found.begin(), found.end(),
-                                  [&](const Converted& c) { return c.position == after; }))
-        found.push_back({after, with_key(found[i].move, found[i].keys, key), found[i].keys + 1});
-      codec_.unpack(found[i].position, play_.game());
+                                  [&](const Converted& c) { return c.position == packed; }))
+        found.push_back({after, packed, with_key(found[i].move, found[i].keys, key), found[i].keys + 1});
     }
   }
   return found;

@@ -3,12 +3,13 @@
 // lands: the conversion keys pressed while it falls (they cost energy, not
 // moves), then the column it is dropped into, one of those the arrow keys
 // can reach from the top of column 3. The search and the walk both take
-// their moves from here.
+// their moves from here; they are played by the stage's kernel.
 #include <cstdint>
 #include <vector>
 
 #include "game/stage_advice.h"
 #include "position.h"
+#include "stage_kernel.h"
 #include "stage_play.h"
 
 namespace pirukan::solve {
@@ -22,36 +23,41 @@ inline bool has_keys(std::uint32_t packed) { return packed >> 3 != 0; }
 
 class Moves {
  public:
-  explicit Moves(StagePlay& play) : play_(play), codec_(play.start()) {}
+  explicit Moves(const StagePlay& play);
 
   // The falling piece after some conversion keys (none for the first).
   struct Converted {
+    KernelState state;
     Position position;
     std::uint32_t move;  // the keys so far
     int keys = 0;
   };
 
   const PositionCodec& codec() const { return codec_; }
-  Position start() const { return codec_.pack(play_.start()); }
+  Position start() const { return codec_.pack(start_); }
   // Each distinct position the conversion keys lead to from p, p first.
-  std::vector<Converted> conversions(const Position& p);
+  // `settled`: p was reached by a landing here, so its board holds no
+  // molecule (the stage's first position and a position of the game may).
+  std::vector<Converted> conversions(const Position& p, bool settled);
   // Drops the piece of c into each reachable column; visit(landing, move)
   // sees the game right after the landing and returns true to stop.
   template <class Visit>
   bool drops(const Converted& c, Visit visit) {
     for (int x = 1; x <= columns; ++x) {
-      codec_.unpack(c.position, play_.game());
-      const Landing landing = play_.drop(x);
+      landed_ = c.state;
+      const Landing landing = kernel_.drop(landed_, x);
       if (landing != Landing::unreachable && visit(landing, (c.move & ~7u) | std::uint32_t(x))) return true;
     }
     return false;
   }
   // The game right after the landing: what visit() sees.
-  Position landed() const { return codec_.pack(play_.game()); }
+  Position landed() const { return codec_.pack(landed_); }
 
  private:
-  StagePlay& play_;
   PositionCodec codec_;
+  StageKernel kernel_;
+  KernelState start_;
+  KernelState landed_;
 };
 
 }  // namespace pirukan::solve

@@ -38,17 +38,17 @@ PositionCodec::PositionCodec(const Play& start) : start_(start), start_clocks_(s
     if (c >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
 }
 
-Position PositionCodec::pack(const PlayState& m) const {
+Position PositionCodec::pack(const KernelState& m) const {
   Position p;
   // Word by word, each filled from its last slot down: a position is packed
-  // and unpacked for every move tried, so no shift varies.
+  // for every move tried, so no shift varies.
   for (int word = 0; word < 4; ++word) {
     std::uint64_t w = 0;
     for (int slot = std::min(16 * word + 15, slots - 1); slot >= 16 * word; --slot)
-      w = w << 4 | (slot < label_slots ? m.board.code(slot) : m.atom_pool[slot - label_slots]);
+      w = w << 4 | (slot < label_slots ? m.labels[slot] : m.pool[slot - label_slots]);
     p.symbols[word] = w;
   }
-  for (int x = 1; x <= columns; ++x) p.rest |= std::uint64_t(m.next_free_row[x]) << (4 * (x - 1));
+  for (int x = 1; x <= columns; ++x) p.rest |= std::uint64_t(m.free_row[x]) << (4 * (x - 1));
   p.rest |= std::uint64_t(m.falling_count) << 20;
   p.rest |= std::uint64_t(m.falling_next) << 28;
   p.rest |= std::uint64_t(m.goal_armed) << 36;
@@ -58,24 +58,30 @@ Position PositionCodec::pack(const PlayState& m) const {
   return p;
 }
 
-void PositionCodec::unpack(const Position& pos, Play& p) const {
-  static_cast<PlayState&>(p) = start_;
-  p.clocks = start_clocks_;
+KernelState PositionCodec::unpack(const Position& pos) const {
+  KernelState s;
   for (int word = 0; word < 4; ++word) {
     std::uint64_t w = pos.symbols[word];
     for (int slot = 16 * word; slot < std::min(16 * word + 16, slots); ++slot, w >>= 4) {
       const auto c = PieceCode(w & 15);
       if (slot < label_slots)
-        p.board.set(slot, c);
+        s.labels[slot] = c;
       else
-        p.atom_pool[slot - label_slots] = c;
+        s.pool[slot - label_slots] = c;
     }
   }
-  for (int x = 1; x <= columns; ++x) p.next_free_row[x] = std::int16_t(pos.rest >> (4 * (x - 1)) & 15);
-  p.falling_count = std::uint8_t(pos.rest >> 20);
-  p.falling_next = std::uint8_t(pos.rest >> 28);
-  p.goal_armed = (pos.rest >> 36 & 1) != 0;
-  p.energy = pos.energy();
+  for (int x = 1; x <= columns; ++x) s.free_row[x] = std::int8_t(pos.rest >> (4 * (x - 1)) & 15);
+  s.falling_count = std::uint8_t(pos.rest >> 20);
+  s.falling_next = std::uint8_t(pos.rest >> 28);
+  s.goal_armed = (pos.rest >> 36 & 1) != 0;
+  s.energy = pos.energy();
+  return s;
+}
+
+void PositionCodec::unpack(const Position& pos, Play& p) const {
+  static_cast<PlayState&>(p) = start_;
+  p.clocks = start_clocks_;
+  put(unpack(pos), p);
 }
 
 bool PositionCodec::only_diamonds_left(const Position& p) const {

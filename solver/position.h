@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/play.h"
+#include "stage_kernel.h"
 
 namespace pirukan::solve {
 
@@ -35,7 +36,11 @@ class PositionCodec {
   // not fit in 4 bits (more than six texts that are no piece of the game).
   explicit PositionCodec(const Play& start);
 
-  Position pack(const PlayState& p) const;
+  Position pack(const KernelState& s) const;
+  Position pack(const PlayState& p) const { return pack(kernel_state(p)); }
+  // Every cell counts as changed: whether the board holds a molecule is not
+  // known from the position alone.
+  KernelState unpack(const Position& pos) const;
   // Puts the position into p as the stage's start would be at that release.
   void unpack(const Position& pos, Play& p) const;
 

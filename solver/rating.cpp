@@ -185,7 +185,7 @@ void replay(StagePlay& play, const StageGraph& g, const std::vector<std::uint32_
 StageRating rate(StagePlay& play, int falling_count, const Limits& limits) {
   const auto began = std::chrono::steady_clock::now();
   StageRating r;
-  r.start_holds_molecule = 分子検索(play.start().board, play.start().options()).has_value();
+  r.start_holds_molecule = 分子検索(play.start().board, play.start().options().kinds()).has_value();
   const StageGraph g = Solver(play, falling_count, limits).walk();
   r.positions = g.size();
   r.peak_bytes = g.peak_bytes;

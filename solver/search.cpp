@@ -50,7 +50,7 @@ Result Solver::search(const Position& from, int depth) {
         if (stopped()) return finish(Verdict::stopped);
       }
       const Position here = nodes[i].position;
-      const std::vector<Moves::Converted> converted = moves_.conversions(here);
+      const std::vector<Moves::Converted> converted = moves_.conversions(here, i > 0);
       // Only diamonds to come and no key that changes a cell: every later
       // landing leaves the board as it is, so only these landings can meet
       // the goal (the stage's first position may still hold a molecule).
@@ -105,7 +105,7 @@ FirstMoves Solver::first_moves() {
   if (play_.over_at_start()) return figures;
   std::vector<Position> children;
   std::vector<Position> distinct;
-  for (const Moves::Converted& c : moves_.conversions(moves_.start()))
+  for (const Moves::Converted& c : moves_.conversions(moves_.start(), false))
     moves_.drops(c, [&](Landing landing, std::uint32_t) {
       if (landing == Landing::settled) {
         const Position child = moves_.landed();

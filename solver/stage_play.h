@@ -8,6 +8,7 @@
 #include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
 #include "game/play.h"
+#include "stage_kernel.h"
 #include "game/dialog_options.h"
 #include "windows/settings_dialog.h"
 
@@ -17,8 +18,6 @@ namespace pirukan::solve {
 // before the game would go on to the next stage or to the end of the game.
 struct StageCleared {};
 struct GameOver {};
-
-enum class Landing { unreachable, settled, cleared, over };
 
 class StagePlay : PlayListener, StageSource {
  public:

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,19 +25,14 @@ namespace {
 using testing::board_of;
 using testing::Picture;
 
-class Switches : public KindSwitches {
- public:
-  Switches(std::set<int> off, bool stable)
-      : off_(std::move(off)), stable_(stable) {}
-  bool enabled(int kind) const override { return !off_.contains(kind); }
-  bool stable_set_chosen() const override { return stable_; }
+KindSwitches switches(const std::set<int>& off, bool stable) {
+  KindSwitches k = KindSwitches::all();
+  for (int kind : off) k.enable(kind, false);
+  k.choose_stable_set(stable);
+  return k;
+}
 
- private:
-  std::set<int> off_;
-  bool stable_;
-};
-
-const Switches all_on{{}, false};
+const KindSwitches all_on = KindSwitches::all();
 
 constexpr int nothing = -1;
 
@@ -76,7 +72,7 @@ class SearchFinds : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SearchFinds, FirstMoleculeWithItsCellsInVanishingOrder) {
   const Case& c = GetParam();
-  expect_found(c.search(board_of(c.board), Switches{c.off, c.stable}), c.kind,
+  expect_found(c.search(board_of(c.board), switches(c.off, c.stable), every_cell), c.kind,
                c.cells, c.subname);
 }
 
@@ -959,6 +955,38 @@ TEST(MoleculeSearch, PiecesOutsideTheBoardAreNoNeighbours) {
   for (int piece : {second_next_atom, next_atom, falling_atom})
     b.set(piece, "H");
   expect_found(分子検索(b, all_on), nothing, {});
+}
+
+// A board where the searches found nothing, then a few cells changed: told
+// only those cells, the searches find what the whole scan finds, on
+// thousands of random boards thick with atoms (and under both presets).
+TEST(MoleculeSearch, SearchingNearTheChangedCellsFindsWhatTheWholeScanFinds) {
+  std::mt19937 rng(7);
+  constexpr std::array<int, 11> pieces{1, 1, 1, 2, 3, 3, 4, 5, 6, 7, 0};
+  auto piece = [&] { return PieceCode(pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(rng)]); };
+  int compared = 0, found = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const KindSwitches on = switches({}, i % 2 == 1);
+    Board b;
+    for (int c = 0; c < cell_count; ++c) b.set(c, std::bernoulli_distribution(0.3)(rng) ? piece() : no_piece);
+    if (分子検索(b, on)) continue;
+    CellMask changed = 0;
+    for (int n = std::uniform_int_distribution<int>(1, 4)(rng); n > 0; --n) {
+      const int c = std::uniform_int_distribution<int>(0, cell_count - 1)(rng);
+      b.set(c, piece());
+      changed |= CellMask(1) << c;
+    }
+    const std::optional<Found> whole = 分子検索(b, on), near = 分子検索(b, on, changed);
+    ASSERT_EQ(whole.has_value(), near.has_value()) << i;
+    ++compared;
+    if (!whole) continue;
+    ++found;
+    EXPECT_EQ(whole->kind, near->kind) << i;
+    EXPECT_EQ(whole->cells, near->cells) << i;
+    EXPECT_EQ(whole->subname, near->subname) << i;
+  }
+  EXPECT_GT(compared, 1000);
+  EXPECT_GT(found, 500);
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ void 設定::apply(const SettingsRecord& r) {
   if (r.study_mode) set(勉強モード, *r.study_mode);
 }
 
+KindSwitches 設定::kinds() const {
+  KindSwitches k;
+  for (int kind = 0; kind < molecule_kind_count; ++kind) k.enable(kind, enabled(kind));
+  k.choose_stable_set(stable_set_chosen());
+  return k;
+}
+
 int 設定::generation_set() const { return std::atoi(発生_tag.c_str()); }
 
 bool 設定::quota_menu_rule() const {

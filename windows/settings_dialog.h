@@ -17,7 +17,7 @@ namespace pirukan {
 
 struct SettingsRecord;
 
-class 設定 : public KindSwitches {
+class 設定 {
  public:
   設定();
   設定(const 設定&) = delete;
@@ -56,8 +56,10 @@ class 設定 : public KindSwitches {
   void close();     // OKButton and the close request: back to the main window
 
   // ---- what the other windows read ----
-  bool enabled(int kind) const override { return Check1[kind].value == 1; }
-  bool stable_set_chosen() const override { return 発生_selected == 1; }
+  bool enabled(int kind) const { return Check1[kind].value == 1; }
+  bool stable_set_chosen() const { return 発生_selected == 1; }
+  // The kinds that count, as the searches read them.
+  KindSwitches kinds() const;
   const std::string& name(int kind) const { return Check1[kind].caption; }
   int generation_set() const;
   // The options a settings file holds, applied as a player's clicks would.

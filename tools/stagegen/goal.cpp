@@ -37,6 +37,6 @@ std::vector<PieceCode> atoms_of_kind(int kind) {
   return atoms;
 }
 
-std::optional<Found> first_molecule(const Board& b) { return 分子検索(AtomGrid(b), AllKinds{}); }
+std::optional<Found> first_molecule(const Board& b) { return 分子検索(AtomGrid(b), KindSwitches::all()); }
 
 }  // namespace pirukan::stagegen

@@ -25,13 +25,6 @@ std::optional<Goal> parse_goal(const std::string& name);
 // (chloramines, fullerene and the like).
 std::vector<PieceCode> atoms_of_kind(int kind);
 
-// Every molecule kind counts, as in quota mode.
-class AllKinds : public KindSwitches {
- public:
-  bool enabled(int) const override { return true; }
-  bool stable_set_chosen() const override { return false; }
-};
-
 // The molecule the rules would find on the board first, if any.
 std::optional<Found> first_molecule(const Board& b);
 
