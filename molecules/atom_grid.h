@@ -18,6 +18,9 @@ class AtomGrid {
   explicit AtomGrid(const PieceCode* cells);
 
   int 数字取得(int x, int y) const { return at(x, y); }
+  // The cells that hold atom `number` (1..7), or any atom (0), as scan bits
+  // (scan_bits.h): where a figure can stand at all.
+  std::uint64_t cells_of(int number) const { return bits_[number]; }
   int 番号取得(int x, int y) const { return primes[at(x, y)]; }
 
  private:
@@ -32,7 +35,9 @@ class AtomGrid {
     const unsigned gx = unsigned(x + pad), gy = unsigned(y + pad);
     return gx < width && gy < height ? numbers_[gx][gy] : 0;
   }
+  void put(int x, int y, int number);
   std::array<std::array<std::uint8_t, height>, width> numbers_{};
+  std::array<std::uint64_t, atom_count + 1> bits_{};
 };
 
 }  // namespace pirukan

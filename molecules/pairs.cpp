@@ -100,7 +100,10 @@ int 炭素化合物検索縦(const AtomGrid& b, const KindSwitches& on, int x, i
 }  // namespace
 
 std::optional<Found> 二個検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
-  for (std::uint64_t m = sight::to_try(pair_seen, changed); m; m &= m - 1) {
+  // Two atoms side by side, or one over the other.
+  const scan::Bits atoms = b.cells_of(0);
+  const scan::Bits anchors = atoms & (scan::right_in(atoms) | scan::below_in(atoms));
+  for (std::uint64_t m = sight::to_try(pair_seen, changed) & anchors; m; m &= m - 1) {
     const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
     if (int k = 積で検索横(b, on, x, y); k >= 0)
       return Found{k, {}, {{x, y}, {x + 1, y}}};
@@ -112,9 +115,12 @@ std::optional<Found> 二個検索(const AtomGrid& b, const KindSwitches& on, Cel
 
 std::optional<Found> 三個炭素化合物検索(const AtomGrid& b, const KindSwitches& on,
                                         CellMask changed) {
-  for (std::uint64_t m = sight::to_try(run_seen, changed); m; m &= m - 1) {
+  // A C between two atoms, across or upright.
+  const scan::Bits atoms = b.cells_of(0);
+  const scan::Bits middles = b.cells_of(atom::C) & ((scan::right_in(atoms) & scan::left_in(atoms)) |
+                                                    (scan::above_in(atoms) & scan::below_in(atoms)));
+  for (std::uint64_t m = sight::to_try(run_seen, changed) & middles; m; m &= m - 1) {
     const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
-    if (b.数字取得(x, y) != atom::C) continue;
     if (int k = 炭素化合物検索横(b, on, x, y); k >= 0)
       return Found{k, {}, {{x - 1, y}, {x, y}, {x + 1, y}}};
     if (int k = 炭素化合物検索縦(b, on, x, y); k >= 0)

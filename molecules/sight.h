@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "molecules/scan_bits.h"
 #include "molecules/search.h"
 
 namespace pirukan::sight {
@@ -37,9 +38,7 @@ constexpr std::array<CellMask, cell_count> table(Of of) {
   return t;
 }
 
-// The cells in the order the scans try them, from the top row down and
-// each row from the left: bit scan_bit(x, y) of a set of cells to try.
-constexpr int scan_bit(int x, int y) { return (rows - y) * columns + (x - 1); }
+using scan::scan_bit;
 constexpr Cell scanned_cell(int bit) { return {bit % columns + 1, rows - bit / columns}; }
 
 // For each cell, the cells that see it (as scan bits), from the sight of

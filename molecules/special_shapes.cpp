@@ -90,8 +90,11 @@ std::optional<Found> フラーレン検索(const AtomGrid& b, const KindSwitches
 
 std::optional<Found> 水素核融合検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
   if (!on.enabled(水素核融合)) return std::nullopt;
-  // Every square is tried before any star.
-  for (std::uint64_t m = sight::to_try(square_seen, changed); m; m &= m - 1) {
+  // Every square is tried before any star. A square's lower left H has H
+  // to its right, above and above that; a star's middle H on three sides.
+  const scan::Bits h = b.cells_of(atom::H);
+  const scan::Bits squares = h & scan::right_in(h) & scan::above_in(h) & scan::right_in(scan::above_in(h));
+  for (std::uint64_t m = sight::to_try(square_seen, changed) & squares; m; m &= m - 1) {
     const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
     const Cell square[] = {{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}};
     if (holds(b, square[0], atom::H) && holds(b, square[1], atom::H) &&
@@ -99,9 +102,8 @@ std::optional<Found> 水素核融合検索(const AtomGrid& b, const KindSwitches
       return Found{水素核融合, {}, {std::begin(square), std::end(square)}};
   }
   // A star: an H with at least three H beside it; a fourth stays.
-  for (std::uint64_t m = sight::to_try(star_seen, changed); m; m &= m - 1) {
+  for (std::uint64_t m = sight::to_try(star_seen, changed) & h & scan::three_sides_in(h); m; m &= m - 1) {
     const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
-    if (!holds(b, {x, y}, atom::H)) continue;
     std::array<Cell, 4> star{{{x, y}}};
     std::size_t taken = 1;
     for (Cell c :
@@ -114,7 +116,9 @@ std::optional<Found> 水素核融合検索(const AtomGrid& b, const KindSwitches
 }
 
 std::optional<Found> 酢酸検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
-  if (!on.enabled(酢酸)) return std::nullopt;
+  // Its two carbons stand side by side.
+  const scan::Bits c = b.cells_of(atom::C);
+  if (!on.enabled(酢酸) || !(c & scan::right_in(c))) return std::nullopt;
   // Every row of the figure with its methyl group on the left comes first.
   for (bool mirrored : {false, true})
     for (int y = 2; y <= rows - 1; ++y)
@@ -124,6 +128,11 @@ std::optional<Found> 酢酸検索(const AtomGrid& b, const KindSwitches& on, Cel
 }
 
 std::optional<Found> 直線型検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
+  // The two middle cells are C and C or N and N, side by side or one over
+  // the other.
+  const scan::Bits c = b.cells_of(atom::C), n = b.cells_of(atom::N);
+  if (!(c & (scan::right_in(c) | scan::above_in(c))) && !(n & (scan::right_in(n) | scan::above_in(n))))
+    return std::nullopt;
   if (!on.enabled(シアン) && !on.enabled(アセチレン) && !on.enabled(アジ化水素))
     return std::nullopt;
   // Horizontal runs from the top row down, then vertical ones from the
