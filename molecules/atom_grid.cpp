@@ -14,12 +14,16 @@ AtomGrid::AtomGrid(const PieceCode* cells) {
     for (int y = 1; y <= rows; ++y) put(x, y, number_of(cells[cell_index(x, y)]));
 }
 
+void AtomGrid::set(int x, int y, int number) {
+  const scan::Bits bit = scan::Bits(1) << scan::scan_bit(x, y);
+  bits_[numbers_[x + pad][y + pad]] &= ~bit;
+  numbers_[x + pad][y + pad] = std::uint8_t(number);
+  bits_[number] |= bit;
+}
+
 void AtomGrid::put(int x, int y, int number) {
   numbers_[x + pad][y + pad] = std::uint8_t(number);
-  if (number == 0) return;
-  const scan::Bits bit = scan::Bits(1) << scan::scan_bit(x, y);
-  bits_[0] |= bit;
-  bits_[number] |= bit;
+  bits_[number] |= scan::Bits(1) << scan::scan_bit(x, y);
 }
 
 }  // namespace pirukan

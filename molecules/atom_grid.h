@@ -18,9 +18,14 @@ class AtomGrid {
   explicit AtomGrid(const PieceCode* cells);
 
   int 数字取得(int x, int y) const { return at(x, y); }
-  // The cells that hold atom `number` (1..7), or any atom (0), as scan bits
+  // The cells that hold atom `number` (1..7), or any atom, as scan bits
   // (scan_bits.h): where a figure can stand at all.
   std::uint64_t cells_of(int number) const { return bits_[number]; }
+  std::uint64_t atoms() const { return ~bits_[0] & ((std::uint64_t(1) << cell_count) - 1); }
+
+  // A cell changed to hold atom `number` (0: none): a copy of the grid kept
+  // beside a board follows it cell by cell instead of being built anew.
+  void set(int x, int y, int number);
   int 番号取得(int x, int y) const { return primes[at(x, y)]; }
 
  private:
@@ -37,7 +42,7 @@ class AtomGrid {
   }
   void put(int x, int y, int number);
   std::array<std::array<std::uint8_t, height>, width> numbers_{};
-  std::array<std::uint64_t, atom_count + 1> bits_{};
+  std::array<std::uint64_t, atom_count + 1> bits_{};  // [0]: no atom
 };
 
 }  // namespace pirukan

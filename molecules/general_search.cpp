@@ -267,7 +267,7 @@ std::optional<Found> check_centre(const AtomGrid& b, const KindSwitches& on,
 std::optional<Found> あるもの検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
   // A centre is an atom other than H and F, and every molecule around one
   // has at least two atoms beside it.
-  const scan::Bits atoms = b.cells_of(0);
+  const scan::Bits atoms = b.atoms();
   const scan::Bits centres = atoms & ~(b.cells_of(atom::H) | b.cells_of(atom::F)) & scan::two_sides_in(atoms);
   for (std::uint64_t m = sight::to_try(centre_seen, changed) & centres; m; m &= m - 1)
     if (auto f = check_centre(b, on, sight::scanned_cell(std::countr_zero(m)))) return f;

@@ -101,7 +101,7 @@ int 炭素化合物検索縦(const AtomGrid& b, const KindSwitches& on, int x, i
 
 std::optional<Found> 二個検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
   // Two atoms side by side, or one over the other.
-  const scan::Bits atoms = b.cells_of(0);
+  const scan::Bits atoms = b.atoms();
   const scan::Bits anchors = atoms & (scan::right_in(atoms) | scan::below_in(atoms));
   for (std::uint64_t m = sight::to_try(pair_seen, changed) & anchors; m; m &= m - 1) {
     const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
@@ -116,7 +116,7 @@ std::optional<Found> 二個検索(const AtomGrid& b, const KindSwitches& on, Cel
 std::optional<Found> 三個炭素化合物検索(const AtomGrid& b, const KindSwitches& on,
                                         CellMask changed) {
   // A C between two atoms, across or upright.
-  const scan::Bits atoms = b.cells_of(0);
+  const scan::Bits atoms = b.atoms();
   const scan::Bits middles = b.cells_of(atom::C) & ((scan::right_in(atoms) & scan::left_in(atoms)) |
                                                     (scan::above_in(atoms) & scan::below_in(atoms)));
   for (std::uint64_t m = sight::to_try(run_seen, changed) & middles; m; m &= m - 1) {

@@ -32,10 +32,11 @@ Moves::Moves(const StagePlay& play)
       kernel_(play.start().options().kinds(), play.start().goal_type, play.start().goal_target),
       start_(kernel_state(play.start())) {}
 
-std::vector<Moves::Converted> Moves::conversions(const Position& p, bool settled) {
+const std::vector<Moves::Converted>& Moves::conversions(const Position& p, bool settled) {
   KernelState here = codec_.unpack(p);
   if (settled) here.changed = 0;
-  std::vector<Converted> found{{here, p, 0, 0}};
+  std::vector<Converted>& found = converted_;
+  found.assign(1, {here, AtomGrid(here.labels.data()), p, 0, 0});
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].keys == most_keys) continue;
     for (int key : conversion_keys) {
@@ -46,7 +47,8 @@ std::vector<Moves::Converted> Moves::conversions(const Position& p, bool settled
       const bool changed = !packed.same_pieces(found[i].position);
       if (changed && std::none_of(found.begin(), found.end(),
                                   [&](const Converted& c) { return c.position == packed; }))
-        found.push_back({after, packed, with_key(found[i].move, found[i].keys, key), found[i].keys + 1});
+        found.push_back({after, AtomGrid(after.labels.data()), packed, with_key(found[i].move, found[i].keys, key),
+                         found[i].keys + 1});
     }
   }
   return found;

@@ -28,6 +28,7 @@ class Moves {
   // The falling piece after some conversion keys (none for the first).
   struct Converted {
     KernelState state;
+    AtomGrid grid;  // of the state's board
     Position position;
     std::uint32_t move;  // the keys so far
     int keys = 0;
@@ -35,17 +36,19 @@ class Moves {
 
   const PositionCodec& codec() const { return codec_; }
   Position start() const { return codec_.pack(start_); }
-  // Each distinct position the conversion keys lead to from p, p first.
+  // Each distinct position the conversion keys lead to from p, p first,
+  // valid until the next call (a search asks for every position it takes).
   // `settled`: p was reached by a landing here, so its board holds no
   // molecule (the stage's first position and a position of the game may).
-  std::vector<Converted> conversions(const Position& p, bool settled);
+  const std::vector<Converted>& conversions(const Position& p, bool settled);
   // Drops the piece of c into each reachable column; visit(landing, move)
   // sees the game right after the landing and returns true to stop.
   template <class Visit>
   bool drops(const Converted& c, Visit visit) {
     for (int x = 1; x <= columns; ++x) {
       landed_ = c.state;
-      const Landing landing = kernel_.drop(landed_, x);
+      grid_ = c.grid;
+      const Landing landing = kernel_.drop(landed_, grid_, x);
       if (landing != Landing::unreachable && visit(landing, (c.move & ~7u) | std::uint32_t(x))) return true;
     }
     return false;
@@ -58,6 +61,8 @@ class Moves {
   StageKernel kernel_;
   KernelState start_;
   KernelState landed_;
+  AtomGrid grid_{landed_.labels.data()};
+  std::vector<Converted> converted_;
 };
 
 }  // namespace pirukan::solve

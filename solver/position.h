@@ -22,7 +22,11 @@ struct Position {
   // Column heights (5 × 4 bits), falling_count, falling_next, goal_armed
   // and the energy.
   std::uint64_t rest = 0;
-  friend bool operator==(const Position&, const Position&) = default;
+  // Word by word: a search compares positions in every look into its table.
+  friend bool operator==(const Position& a, const Position& b) {
+    return a.rest == b.rest && a.symbols[0] == b.symbols[0] && a.symbols[1] == b.symbols[1] &&
+           a.symbols[2] == b.symbols[2] && a.symbols[3] == b.symbols[3];
+  }
 
   std::size_t hash() const;
   int symbol(int slot) const { return int(symbols[slot / 16] >> (4 * (slot % 16)) & 15); }

@@ -50,7 +50,7 @@ Result Solver::search(const Position& from, int depth) {
         if (stopped()) return finish(Verdict::stopped);
       }
       const Position here = nodes[i].position;
-      const std::vector<Moves::Converted> converted = moves_.conversions(here, i > 0);
+      const std::vector<Moves::Converted>& converted = moves_.conversions(here, i > 0);
       // Only diamonds to come and no key that changes a cell: every later
       // landing leaves the board as it is, so only these landings can meet
       // the goal (the stage's first position may still hold a molecule).

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "molecules/catalogue.h"
-#include "molecules/sight.h"
 #include "platform/key_codes.h"
 
 namespace pirukan::solve {
@@ -32,6 +31,13 @@ void sweep(KernelState& s, std::initializer_list<PieceCode> from, PieceCode to, 
     s.labels[i] = to;
     if (i < cell_count) s.changed |= CellMask(1) << i;
   }
+}
+
+// A cell of the board changed, and the grid with it.
+void set_cell(KernelState& s, AtomGrid& grid, int x, int y, PieceCode c) {
+  s.labels[cell_index(x, y)] = c;
+  grid.set(x, y, number_of(c));
+  s.changed |= cell_bit(x, y);
 }
 
 PieceCode next_stage_piece(KernelState& s) {
@@ -99,7 +105,7 @@ bool StageKernel::convert(KernelState& s, int key) const {
   }
 }
 
-Landing StageKernel::drop(KernelState& s, int x) const {
+Landing StageKernel::drop(KernelState& s, AtomGrid& grid, int x) const {
   // The piece is released over column 3 at the top row: it passes beside
   // every column that is not full.
   for (int c = 3; c != x;) {
@@ -108,22 +114,21 @@ Landing StageKernel::drop(KernelState& s, int x) const {
   }
   s.goal_armed = true;
   const int y = s.free_row[x];
-  s.labels[cell_index(x, y)] = s.labels[falling_atom];
+  set_cell(s, grid, x, y, s.labels[falling_atom]);
   s.labels[falling_atom] = s.labels[next_atom];
   s.labels[next_atom] = s.labels[second_next_atom];
   s.labels[second_next_atom] = next_stage_piece(s);
   ++s.free_row[x];
-  s.changed |= cell_bit(x, y);
-  return resolve(s);
+  return resolve(s, grid);
 }
 
-Landing StageKernel::resolve(KernelState& s) const {
+Landing StageKernel::resolve(KernelState& s, AtomGrid& grid) const {
   // Only a vanishing leaves holes, in its own columns; a board that is not
   // known to have settled may hold some anywhere.
   unsigned hole_columns = s.changed == every_cell ? ~0u : 0u;
   for (int chain = 1;; ++chain) {
-    if (hole_columns && compact(s, hole_columns)) return Landing::cleared;
-    const std::optional<Found> found = 分子検索(AtomGrid(s.labels.data()), kinds_, s.changed);
+    if (hole_columns && compact(s, grid, hole_columns)) return Landing::cleared;
+    const std::optional<Found> found = 分子検索(grid, kinds_, s.changed);
     if (!found) {
       s.changed = 0;
       if (s.free_row[3] == rows + 1) return Landing::over;
@@ -133,17 +138,16 @@ Landing StageKernel::resolve(KernelState& s) const {
     if (found->kind == kind::水素核融合) gain_energy(s, std::int64_t(100) * chain * chain);
     if (found->kind == kind::フラーレン) gain_energy(s, 100);
     if (goal_ == GoalType::molecule && found->kind == target_) return Landing::cleared;
-    vanish(s, *found);
+    vanish(s, grid, *found);
     if (chain >= 5) s.energy = saturated(std::int64_t(s.energy) + (chain >= 15 ? 20 : chain >= 10 ? 10 : 5));
     for (const Cell& c : found->cells) {
-      s.labels[cell_index(c.x, c.y)] = no_piece;
-      s.changed |= cell_bit(c.x, c.y);
+      set_cell(s, grid, c.x, c.y, no_piece);
       hole_columns |= 1u << c.x;
     }
   }
 }
 
-void StageKernel::vanish(KernelState& s, const Found& f) const {
+void StageKernel::vanish(KernelState& s, AtomGrid& grid, const Found& f) const {
   // Beside each vanishing cell, graphite becomes carbon and then diamonds
   // graphite, so one cell never makes a diamond into carbon; a piece beside
   // two cells changes twice.
@@ -152,25 +156,22 @@ void StageKernel::vanish(KernelState& s, const Found& f) const {
     for (PieceCode from : {graphite_code, diamond_code})
       for (const Cell& side : sides) {
         if (!on_board(side.x, side.y)) continue;
-        PieceCode& piece = s.labels[cell_index(side.x, side.y)];
-        if (piece != from) continue;
-        piece = from == graphite_code ? PieceCode(atom::C) : graphite_code;
-        s.changed |= cell_bit(side.x, side.y);
+        if (s.labels[cell_index(side.x, side.y)] != from) continue;
+        set_cell(s, grid, side.x, side.y, from == graphite_code ? PieceCode(atom::C) : graphite_code);
       }
   }
 }
 
-bool StageKernel::compact(KernelState& s, unsigned& hole_columns) const {
+bool StageKernel::compact(KernelState& s, AtomGrid& grid, unsigned& hole_columns) const {
   // The holes are filled from the lowest in the leftmost column that has
   // one, the board checked for emptiness after each.
   for (int x = 1; x <= columns; ++x) {
     if (!(hole_columns >> x & 1)) continue;
     for (int y = 1; y < s.free_row[x]; ++y) {
       if (s.labels[cell_index(x, y)] != no_piece) continue;
-      for (int k = y; k < rows; ++k) s.labels[cell_index(x, k)] = s.labels[cell_index(x, k + 1)];
-      s.labels[cell_index(x, rows)] = no_piece;
+      for (int k = y; k < rows; ++k) set_cell(s, grid, x, k, s.labels[cell_index(x, k + 1)]);
+      set_cell(s, grid, x, rows, no_piece);
       --s.free_row[x];
-      s.changed |= sight::block(x, y, x, rows);
       --y;  // the cell that came down may be empty too
       if (goal_ != GoalType::clear) continue;
       bool empty = true;

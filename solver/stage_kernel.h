@@ -46,15 +46,20 @@ class StageKernel {
   // when refused, as the engine refuses it for want of energy.
   bool convert(KernelState& s, int key) const;
   // Steers the piece from column 3 to column x, drops it and resolves the
-  // board; `unreachable` leaves s as it was.
-  Landing drop(KernelState& s, int x) const;
+  // board; `unreachable` leaves s as it was. `grid`, the atoms of s's
+  // board, follows every cell that changes.
+  Landing drop(KernelState& s, AtomGrid& grid, int x) const;
+  Landing drop(KernelState& s, int x) const {
+    AtomGrid grid(s.labels.data());
+    return drop(s, grid, x);
+  }
 
  private:
-  Landing resolve(KernelState& s) const;
+  Landing resolve(KernelState& s, AtomGrid& grid) const;
   // Fills the holes of the columns given (bit x), which it clears: true
   // when that empties the board for the goal.
-  bool compact(KernelState& s, unsigned& hole_columns) const;
-  void vanish(KernelState& s, const Found& f) const;
+  bool compact(KernelState& s, AtomGrid& grid, unsigned& hole_columns) const;
+  void vanish(KernelState& s, AtomGrid& grid, const Found& f) const;
 
   KindSwitches kinds_;
   GoalType goal_;

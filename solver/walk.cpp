@@ -40,7 +40,7 @@ StageGraph Solver::walk() {
       if (i % 64 == 63 && out_of_time()) return finish(Verdict::time_limit);
       g.first_edge.push_back(std::uint32_t(g.edges.size()));
       const Position here = g.positions[i];
-      const std::vector<Moves::Converted> converted = moves_.conversions(here, i > 0);
+      const std::vector<Moves::Converted>& converted = moves_.conversions(here, i > 0);
       // As in the search: nothing but diamonds to come and no key that
       // changes a cell, so no landing after these can meet the goal.
       const bool dead_end = i > 0 && converted.size() == 1 && moves_.codec().only_diamonds_left(here);
