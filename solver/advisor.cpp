@@ -14,7 +14,6 @@ Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop) {
     Limits limits;
     limits.memory_bytes = advice_memory_bytes;
     limits.stop = stop;
-    limits.diamonds_after_list = advice_diamonds_after_list;
     Solver solver(play, q.stage.falling_count(), limits);
     Result r = solver.solve_from(q.now);
     if (r.verdict == Verdict::solved) {

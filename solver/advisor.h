@@ -10,14 +10,6 @@ namespace pirukan::solve {
 // The bound of a search for the game, so that asking costs the game little
 // memory.
 inline constexpr std::size_t advice_memory_bytes = std::size_t(32) << 20;
-// The diamonds after the falling list that a search for the game follows
-// (the solver's own default is 8). A way found is a shortest way either
-// way, as the search goes breadth-first; where the bound cut the search
-// short without a way, the answer is unknown rather than "no way". Where
-// energy allows conversions each diamond multiplies the positions, and the
-// answer must come within a fraction of a second.
-inline constexpr int advice_diamonds_after_list = 4;
-
 // Searches from q; `stop`, when given and set, ends the search early with
 // an unknown answer.
 Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop = nullptr);

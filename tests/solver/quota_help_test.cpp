@@ -137,12 +137,10 @@ TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
       ws.boxes.clear();
       play_move({{}, x});
       if (cleared() || !game.play.clocks.fall) continue;  // the stage is over: nothing to say
-      // Asked independently: can the goal still be met from here, following
-      // as many diamonds after the list as the game's search does?
+      // Asked of the solver as pirukan-solve asks it, with its own bound of
+      // diamonds after the list: can the goal still be met from here?
       solve::StagePlay play(read_stage_for_game(data.path(), n), game.settings_record());
-      solve::Limits limits;
-      limits.diamonds_after_list = solve::advice_diamonds_after_list;
-      const bool lost = solve::Solver(play, play.start().falling_count, limits).solve_from(game.play).verdict ==
+      const bool lost = solve::Solver(play, play.start().falling_count, {}).solve_from(game.play).verdict ==
                         solve::Verdict::no_solution;
       ASSERT_TRUE(game.dead_end.has_value());
       EXPECT_EQ(*game.dead_end, lost);
