@@ -26,6 +26,7 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
   QtWindowSystem window_system(installation);
   const QString preferences = preferences_file();
   window_system.preferences = preferences;
+  remove_stale_temporaries_beside(preferences);
   // The game's data folder, by the rule both programs share.
   std::filesystem::path data_dir;
   std::vector<std::string> not_placed;
