@@ -20,7 +20,7 @@ using namespace pirukan;
 namespace {
 bool main_window_shown() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<qt::MainView*>(w) && w->isVisible()) return true;
+    if (dynamic_cast<qt::MainView*>(w) && w->isVisible()) return true;
   return false;
 }
 }  // namespace
