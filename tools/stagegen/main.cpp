@@ -5,8 +5,10 @@
 //                  [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]
 // Makes candidate quota stages for GOAL (a molecule's name, chainN, clear),
 // proves and rates each through the stage solver, keeps those that pass the
-// filters and writes the best: stage files 1.dat.. into DIR and one JSON line
-// each on standard output, best first. A summary goes to standard error.
+// filters and writes the best: stage files 1.dat.. into DIR (only a folder of
+// its own, output_folder.h) and one JSON line each on standard output, best
+// first. A summary goes to standard error. The options are checked before
+// anything runs (options.h): a refusal exits with status 2.
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -15,11 +17,11 @@
 #include "datafiles/file_errors.h"
 #include "headless/json.h"
 #include "molecules/catalogue.h"
-#include "solver/script.h"
 #include "options.h"
 #include "output_folder.h"
 #include "platform/option_values.h"
 #include "solver/rating.h"
+#include "solver/script.h"
 #include "solver/stage_play.h"
 #include "sources.h"
 
