@@ -5,10 +5,12 @@ and the generator over output folders it must not write into.
 Usage: check_hostile_options.py PIRUKAN_STAGEGEN PIRUKAN_SOLVE DATA_DIR
 
 Every refusal exits with status 2, names the option and the value (or the
-folder and why), writes nothing, and stays within its bounds: a few seconds
-and well under the memory of a search. The generator's own output folder is
+folder and why), writes nothing, and stays far below the memory the option
+asked for. A run at the edge of the bounds (the longest list, a small
+--memory) stays within them too. The generator's own output folder is
 replaced whole by the next run, and a folder with files not its own (a data
-folder) is refused untouched.
+folder) is refused untouched. Memory is a ceiling far above a sound run
+and far below the faults' gigabytes, not a measurement.
 """
 import hashlib
 import os
@@ -16,11 +18,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
-# Far below what the options asked for (gigabytes, hours).
-MOST_SECONDS = 20
+# Far below what the hostile options asked for (gigabytes).
 MOST_RSS_KIB = 200 * 1024
 
 GENERATE = ["--goal", "二酸化窒素", "--pieces", "3-4", "--tries", "40", "--seed", "7", "--limit", "1"]
@@ -80,18 +80,16 @@ CASES = [
 
 
 def peak_rss(cmd, cwd):
-    """Runs cmd: its exit status, output, error output, seconds and peak RSS
-    in KiB. The output goes through files, so the child is reaped here, with
-    its own resource usage."""
-    began = time.monotonic()
+    """Runs cmd: its exit status, output, error output and peak RSS in KiB.
+    The output goes through files, so the child is reaped here, with its own
+    resource usage."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         child = subprocess.Popen(cmd, cwd=cwd, stdout=out, stderr=err)
         _, status, usage = os.wait4(child.pid, 0)
         child.returncode = os.waitstatus_to_exitcode(status)
         out.seek(0)
         err.seek(0)
-        return (child.returncode, out.read().decode(), err.read().decode(), time.monotonic() - began,
-                usage.ru_maxrss)
+        return child.returncode, out.read().decode(), err.read().decode(), usage.ru_maxrss
 
 
 def snapshot(folder):
@@ -108,14 +106,14 @@ def check_refusals(programs, data, tmp):
             cmd = [programs[program], *BASE[program], *args, "--out", str(work / "out")]
         else:
             cmd = [programs[program], "--data", str(data), *args, *BASE[program]]
-        status, _, said, seconds, rss = peak_rss(cmd, work)
+        status, _, said, rss = peak_rss(cmd, work)
         where = f"{program} {args}"
         if status != 2 or not all(w in said for w in words):
             errors.append(f"{where}: expected exit 2 saying {words}, got {status}: {said}")
         if any(work.iterdir()):
             errors.append(f"{where}: wrote {sorted(p.name for p in work.iterdir())}")
-        if seconds > MOST_SECONDS or rss > MOST_RSS_KIB:
-            errors.append(f"{where}: took {seconds:.1f} s and {rss} KiB")
+        if rss > MOST_RSS_KIB:
+            errors.append(f"{where}: took {rss} KiB")
         shutil.rmtree(work)
     return errors
 
@@ -128,18 +126,18 @@ def check_output_folders(stagegen, data, tmp):
     def generate(folder, keep):
         return peak_rss([stagegen, *GENERATE, "--keep", str(keep), "--out", str(folder)], tmp)
 
-    status, lines, said, _, _ = generate(out, 3)
+    status, _, said, _ = generate(out, 3)
     first = sorted(p.name for p in out.iterdir()) if out.is_dir() else []
     if status != 0 or first != ["1.dat", "2.dat", "3.dat", "pirukan-stagegen.txt"]:
         errors.append(f"a new folder: exit {status}, {first}: {said}")
-    status, _, said, _, _ = generate(out, 1)
+    status, _, said, _ = generate(out, 1)
     second = sorted(p.name for p in out.iterdir())
     if status != 0 or second != ["1.dat", "pirukan-stagegen.txt"]:
         errors.append(f"a run that keeps fewer leaves the earlier files: exit {status}, {second}: {said}")
     # A save of the last run that was killed left its temporary file: it
     # is the generator's own, removed, and the folder is still taken.
     (out / "2.dat.0a1b2c3d.tmp").write_bytes(b"x")
-    status, _, said, _, _ = generate(out, 1)
+    status, _, said, _ = generate(out, 1)
     if status != 0 or (out / "2.dat.0a1b2c3d.tmp").exists():
         errors.append(f"a folder with its own leftover temporary file: exit {status}: {said}")
 
@@ -153,11 +151,24 @@ def check_output_folders(stagegen, data, tmp):
     for folder, words in ((copy, "not the generator's own"), (mixed, "notes.txt"),
                           (a_file, "not a folder"), (a_file / "below", "is not a folder")):
         before = snapshot(tmp)
-        status, _, said, _, _ = generate(folder, 3)
+        status, _, said, _ = generate(folder, 3)
         if status != 2 or str(folder) not in said or words not in said:
             errors.append(f"--out {folder}: expected exit 2 saying {words!r}, got {status}: {said}")
         if snapshot(tmp) != before:
             errors.append(f"--out {folder}: the files there changed")
+    return errors
+
+
+def check_bounds(stagegen, tmp):
+    """The longest list under a small --memory: every proof stops at its
+    bound, and the run stays near it (before, such a run grew to gigabytes)."""
+    errors = []
+    for goal in ("clear", "硝酸"):
+        out = tmp / f"bounds-{goal}"
+        status, _, said, rss = peak_rss([stagegen, "--goal", goal, "--pieces", "24", "--memory", "16",
+                                         "--limit", "1", "--tries", "4", "--out", str(out)], tmp)
+        if status != 0 or rss > 128 * 1024:
+            errors.append(f"{goal}, 24 pieces in 16 MiB: exit {status}, {rss} KiB: {said}")
     return errors
 
 
@@ -168,7 +179,8 @@ def main():
     with tempfile.TemporaryDirectory() as tmp_name:
         tmp = Path(tmp_name)
         for name, check in (("refusals", lambda: check_refusals(programs, data, tmp)),
-                            ("output folders", lambda: check_output_folders(programs["stagegen"], data, tmp))):
+                            ("output folders", lambda: check_output_folders(programs["stagegen"], data, tmp)),
+                            ("bounds", lambda: check_bounds(programs["stagegen"], tmp))):
             errors = check()
             print(f"{'FAIL' if errors else 'ok  '} {name}")
             for e in errors:

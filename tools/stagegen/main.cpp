@@ -162,15 +162,17 @@ class Generator {
   }
 
   // Whether a stage is new to this run. The stages seen are kept as
-  // hashes of their lines, and forgotten when they fill their bound: a long
-  // run then rates a few stages again instead of growing without end.
+  // hashes of their lines, within as much memory as one proof may take,
+  // and forgotten when they fill it: a long run then rates a few stages
+  // again instead of growing without end.
   bool first_seen(const StageRecord& r) {
     std::string lines;
     for (const std::string& l : stage_lines(r)) lines += l + "\n";
-    if (seen_.size() == most_seen) seen_.clear();
+    if (seen_.size() >= std::max<std::size_t>(o_.limits.memory_bytes / bytes_per_seen, 1024)) seen_.clear();
     return seen_.insert(std::hash<std::string>{}(lines)).second;
   }
-  static constexpr std::size_t most_seen = std::size_t(1) << 20;
+  // A hash in a node of the set, its allocation and its bucket.
+  static constexpr std::size_t bytes_per_seen = 64;
 
   const Options& o_;
   Rng rng_;
