@@ -179,6 +179,13 @@ def problems(dump):
 
 
 CLEARED = "ノルマ達成！クリア！！"
+LAST_COURSE_STAGE = 30
+
+
+def next_stage(stage):
+    """The stage after a cleared one: the course's next; after its last
+    stage and after each player's stage 31..39, stage 1."""
+    return stage + 1 if stage < LAST_COURSE_STAGE else 1
 
 
 def clear_problems(state, before):
@@ -190,7 +197,7 @@ def clear_problems(state, before):
     found = []
     if not state["quota"]["stage_cleared"][stage]:
         found.append(f"stage {stage} was cleared but is not recorded as cleared")
-    if stage < 39 and state["goal_number"] != stage + 1:
+    if state["goal_number"] != next_stage(stage):
         found.append(f"stage {stage} was cleared but the course went on to stage {state['goal_number']}")
     return found
 
@@ -212,7 +219,8 @@ class Figures:
         cleared = state["quota"]["stage_cleared"]
         self.cleared.update(n for n in range(1, 40) if cleared[n])
         texts = [b["text"] for b in state["boxes"]]
-        if CLEARED in texts and before is not None and state["goal_number"] == before["goal_number"] + 1:
+        if (CLEARED in texts and before is not None and before["goal_number"] < LAST_COURSE_STAGE
+                and state["goal_number"] == before["goal_number"] + 1):
             self.counts["course advances"] += 1
         self.counts["stage clears"] += texts.count(CLEARED)
         self.counts["quota game overs"] += texts.count("ゲームオーバー")
