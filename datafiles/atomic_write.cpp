@@ -1,6 +1,7 @@
 #include "datafiles/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "datafiles/cp932.h"
 #include "datafiles/field_reader.h"
@@ -20,12 +22,16 @@ namespace pirukan {
 namespace {
 constexpr const char* temporary_suffix = ".tmp";
 constexpr std::size_t temporary_hex_digits = 8;
-// A save takes a moment; a temporary file older than this is no one's.
+// A temporary file that cannot be opened to test its lock is left this
+// long: a save takes a moment.
 constexpr std::chrono::minutes temporary_lifetime{1};
 
 // A new temporary file beside the target, created exclusively and never
 // through a link, so nothing planted at its name is followed or replaced.
-// Returns the descriptor (or -1 with errno set) and fills temp.
+// Its writer holds a lock on it (flock) from here until it has been renamed:
+// a temporary file whose lock can be taken is no one's, the leftover of a
+// save that was killed (remove_stale_temporaries). Returns the descriptor
+// (or -1 with errno set) and fills temp.
 int create_temporary(const std::filesystem::path& file, std::filesystem::path& temp) {
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -33,8 +39,22 @@ int create_temporary(const std::filesystem::path& file, std::filesystem::path& t
     std::snprintf(suffix, sizeof suffix, ".%08x%s", unsigned(entropy()), temporary_suffix);
     temp = file;
     temp += suffix;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.valid()) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    struct stat created {};
+    if (::flock(fd.get(), LOCK_EX) != 0 || ::fstat(fd.get(), &created) != 0) {
+      const int error = errno;
+      ::unlink(temp.c_str());
+      errno = error;
+      return -1;
+    }
+    // Another program's start removed it between its creation and the
+    // lock, taking it for a leftover: a new one.
+    if (created.st_nlink == 0) continue;
+    return fd.release();
   }
   return -1;
 }
@@ -95,10 +115,14 @@ void write_file_whole(const std::filesystem::path& file, std::string_view bytes)
   std::filesystem::path temp;
   UniqueFd fd(create_temporary(file, temp));
   if (!fd.valid()) throw DataFileError(save_failure_text(file, errno));
+  // The lock goes with the last descriptor of the file: a second one keeps
+  // it to the rename, while the close of the first reports a late write
+  // error.
+  UniqueFd lock(::dup(fd.get()));
   // Each step keeps its own errno: the reason of the first that failed. The
   // new file keeps the permissions of the one it replaces.
-  const bool ok = (!replaces || ::fchmod(fd.get(), old.st_mode & 0777) == 0) && write_all(fd.get(), bytes) &&
-                  ::fsync(fd.get()) == 0 && fd.close() &&
+  const bool ok = lock.valid() && (!replaces || ::fchmod(fd.get(), old.st_mode & 0777) == 0) &&
+                  write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
                   std::rename(temp.c_str(), file.c_str()) == 0;
   if (!ok) {
     const int error = errno;
@@ -113,9 +137,22 @@ void remove_stale_temporaries(const std::filesystem::path& folder) {
   const fs::file_time_type before = fs::file_time_type::clock::now() - temporary_lifetime;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || !is_temporary_name(entry.path().filename().string()))
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || !is_temporary_name(path.filename().string())) continue;
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+      // Unreadable (the permissions of a write-only file it was to
+      // replace): its age tells.
+      if (entry.last_write_time(ec) < before && !ec) fs::remove(path, ec);
       continue;
-    if (entry.last_write_time(ec) < before && !ec) fs::remove(entry.path(), ec);
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save is writing it now
+    // Held by this lock, the name cannot change under it: only its writer
+    // renames it, and only while holding the lock.
+    struct stat held {}, named {};
+    if (::fstat(fd.get(), &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+      ::unlink(path.c_str());
   }
 }
 

@@ -21,9 +21,10 @@ void write_data_file(const std::filesystem::path& file, const std::vector<std::s
 void write_file_whole(const std::filesystem::path& file, std::string_view bytes);
 
 // Removes the temporary files that saves in folder left behind when their
-// program was killed: only names of this module's pattern, last written a
-// minute ago or more (a save takes a moment, and another program may be
-// saving into the same folder now). Failures are ignored.
+// program was killed: only names of this module's pattern, and only those
+// no save holds now (a save locks its temporary file until the rename, and
+// another program may be saving into the same folder). Failures are
+// ignored.
 void remove_stale_temporaries(const std::filesystem::path& folder);
 
 }  // namespace pirukan

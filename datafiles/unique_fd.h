@@ -19,6 +19,8 @@ class UniqueFd {
   // Closes now and says whether the close succeeded (a late write error
   // of some file systems shows only here).
   bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+  // Hands the descriptor over, to be closed by the new owner.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;

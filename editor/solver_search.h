@@ -34,6 +34,11 @@ StageSearch solver_search(std::filesystem::path solver, std::filesystem::path da
 // absolute so that its path never reads as an option.
 std::filesystem::path temporary_place();
 
+// Removes the private folders that searches of a killed editor left in
+// temporary_place(): the player's own of their name, and only those no
+// search holds now. For the editor's start; failures are ignored.
+void remove_stale_private_folders();
+
 // The verdict of one run of `pirukan-solve --json` on one stage.
 StageVerdict verdict_of(const ProgramRun& run);
 

@@ -84,6 +84,9 @@ std::vector<std::string> refresh_own_data_folder(const fs::path& installed, cons
     throw DataFileError("インストールされたデータフォルダーを開けません：" + system_reason(ec.value(), Access::reading) +
                         "。\n" + installed.string());
 
+  // The record's folder is written only here: a save of the record that
+  // was killed left its temporary file.
+  remove_stale_temporaries(record.parent_path());
   const Record before = read_record(record);
   Record after;
   std::vector<std::string> not_placed;

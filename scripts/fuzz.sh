@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz target of each data-file reader for a while, one after the
-# other, seeded from tests/fuzz/seeds/<target>/ and the shipped data files.
+# other, seeded from tests/fuzz/seeds/<target>/, tests/fuzz/crashes/<target>/
+# and the shipped data files.
 # Usage: scripts/fuzz.sh [seconds per target] [target ...]   (30 s, all)
 # Builds them into build-sanitize/ (or $PIRUKAN_BUILD_DIR) first. The
 # corpus grows in <build>/fuzz/corpus/ from run to run; an input that makes
@@ -31,11 +32,13 @@ for target in "${targets[@]}"; do
   status=0
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
     -max_len=8192 -print_final_stats=1 -artifact_prefix="$findings/$name-" \
-    "$corpus" "$root/tests/fuzz/seeds/$name" "$root/データ" >"$log" 2>&1 || status=$?
+    "$corpus" "$root/tests/fuzz/seeds/$name" "$root/データ" \
+    $([[ -d $root/tests/fuzz/crashes/$name ]] && echo "$root/tests/fuzz/crashes/$name") >"$log" 2>&1 || status=$?
   grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added|INFO: seed corpus)' "$log" || true
   if ((status != 0)); then
     tail -n 40 "$log" >&2
-    echo "$target found a fault; its input is in $findings (replay: $build/fuzz/$target FILE)" >&2
+    echo "$target found a fault; its input is in $findings (replay: $build/fuzz/$target FILE)." >&2
+    echo "Once it is fixed, keep the input in tests/fuzz/crashes/$name/: every build's tests replay it." >&2
     exit 1
   fi
 done

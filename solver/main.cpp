@@ -5,7 +5,6 @@
 // one such solution as a pirukan-sim script; with --rate, walks every
 // position of each stage instead and prints its rating as a JSON object.
 #include <charconv>
-#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -15,9 +14,11 @@
 #include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
 #include "headless/json.h"
+#include "limit_options.h"
 #include "molecules/catalogue.h"
 #include "platform/data_folder.h"
 #include "platform/key_codes.h"
+#include "platform/option_values.h"
 #include "rating.h"
 #include "script.h"
 #include "search.h"
@@ -42,29 +43,6 @@ struct Options {
   std::vector<std::string> stages;
 };
 
-// The bounds of --limit and --memory: beyond them a number would not fit
-// the search's counters (and means no limit anyway).
-constexpr double most_seconds = 1e7;         // about four months
-constexpr double most_mebibytes = 1 << 20;  // a tebibyte
-// The bound of --diamonds: more than the beaker's 40 cells hold.
-constexpr int most_diamonds = 40;
-
-// A finite number above 0 and at most `most`: seconds, or mebibytes.
-std::optional<double> positive(const std::string& text, double most) {
-  double v = 0;
-  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || err != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0 ||
-      v > most)
-    return std::nullopt;
-  return v;
-}
-
-std::string out_of_range(const std::string& option, const std::string& text, double most) {
-  std::ostringstream s;
-  s << std::setprecision(12) << "option '" << option << "' takes a number above 0 and at most " << most << ", not '" << text << "'";
-  return s.str();
-}
-
 Options refused(std::string why) {
   Options o;
   o.refusal = std::move(why);
@@ -74,42 +52,36 @@ Options refused(std::string why) {
 Options read_options(int argc, char** argv) {
   Options o;
   bool options_end = false;  // after "--" every argument is a stage
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (options_end || !a.starts_with("--")) {
-      o.stages.push_back(a);
-    } else if (a == "--") {
-      options_end = true;
-    } else if (a == "--data" && has_value) {
-      o.data_dir = argv[++i];
-    } else if (a == "--settings" && has_value) {
-      o.settings_file = argv[++i];
-    } else if (a == "--limit" && has_value) {
-      const auto s = positive(argv[++i], most_seconds);
-      if (!s) return refused(out_of_range(a, argv[i], most_seconds));
-      o.limits.seconds = *s;
-    } else if (a == "--memory" && has_value) {
-      const auto mib = positive(argv[++i], most_mebibytes);
-      if (!mib) return refused(out_of_range(a, argv[i], most_mebibytes));
-      o.limits.memory_bytes = std::size_t(*mib * (1 << 20));
-    } else if (a == "--diamonds" && has_value) {
-      const std::string text = argv[++i];
-      int n = -1;
-      auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), n);
-      if (text.empty() || err != std::errc() || end != text.data() + text.size() || n < 0 || n > most_diamonds)
-        return refused("option '--diamonds' takes a whole number from 0 to " + std::to_string(most_diamonds) +
-                       ", not '" + text + "'");
-      o.limits.diamonds_after_list = n;
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (a == "--first-moves") {
-      o.first_moves = true;
-    } else if (a == "--rate") {
-      o.rate = true;
-    } else {
-      return refused("unrecognized option '" + a + "'" + (has_value ? "" : " or its value missing"));
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string a = argv[i];
+      const bool has_value = i + 1 < argc;
+      if (options_end || !a.starts_with("--")) {
+        o.stages.push_back(a);
+      } else if (a == "--") {
+        options_end = true;
+      } else if (a == "--data" && has_value) {
+        o.data_dir = argv[++i];
+      } else if (a == "--settings" && has_value) {
+        o.settings_file = argv[++i];
+      } else if (a == "--limit" && has_value) {
+        o.limits.seconds = seconds_limit(a, argv[++i]);
+      } else if (a == "--memory" && has_value) {
+        o.limits.memory_bytes = memory_limit(a, argv[++i]);
+      } else if (a == "--diamonds" && has_value) {
+        o.limits.diamonds_after_list = diamonds_limit(a, argv[++i]);
+      } else if (a == "--json") {
+        o.json = true;
+      } else if (a == "--first-moves") {
+        o.first_moves = true;
+      } else if (a == "--rate") {
+        o.rate = true;
+      } else {
+        return refused("unrecognized option '" + a + "'" + (has_value ? "" : " or its value missing"));
+      }
     }
+  } catch (const BadOption& e) {
+    return refused(e.what());
   }
   if (o.stages.empty()) return refused("no stage given");
   if (o.data_dir.empty()) o.data_dir = data_folder(argv[0]);  // as the game finds it

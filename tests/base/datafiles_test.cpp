@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "datafiles/atom_table_file.h"
 #include "datafiles/atomic_write.h"
 #include "datafiles/cp932.h"
 #include "datafiles/field_reader.h"
+#include "datafiles/unique_fd.h"
 #include "temp_folder.h"
 
 namespace pirukan {
@@ -196,31 +201,46 @@ TEST_F(DataFolder, ASaveKeepsTheFilesPermissions) {
   }
 }
 
-// Temporary files of saves cut short are removed at a program's start:
-// only this pattern, and only those no save can still be writing.
+// Temporary files of saves cut short are removed at a program's start, at
+// once, however new: only this pattern, and only those no save holds now.
 TEST_F(DataFolder, StaleTemporaryFilesAreRemoved) {
-  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(2);
   struct Case {
     const char* name;
-    bool old, removed;
+    bool saving, removed;
   };
   const Case cases[] = {
-      {"31.dat.0a1b2c3d.tmp", true, true},
-      {"設定.dat.ffffffff.tmp", true, true},
-      {"31.dat.0a1b2c3d.tmp", false, false},  // a save of another program, now
-      {"31.dat.tmp", true, false},
-      {"31.dat.0a1b2c3g.tmp", true, false},
-      {"notes.0a1b2c3d.txt", true, false},
-      {"31.dat", true, false},
+      {"31.dat.0a1b2c3d.tmp", false, true},  // a save killed a moment ago
+      {"設定.dat.ffffffff.tmp", false, true},
+      {"31.dat.0a1b2c3d.tmp", true, false},  // a save of another program, now
+      {"31.dat.tmp", false, false},
+      {"31.dat.0a1b2c3g.tmp", false, false},
+      {"notes.0a1b2c3d.txt", false, false},
+      {"31.dat", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(dir / c.name) << "x";
-    if (c.old) fs::last_write_time(dir / c.name, old_time);
+    // A save holds its temporary file's lock until the rename.
+    UniqueFd writer(c.saving ? ::open((dir / c.name).c_str(), O_WRONLY | O_CLOEXEC) : -1);
+    if (c.saving) ASSERT_EQ(::flock(writer.get(), LOCK_EX), 0);
     remove_stale_temporaries(dir);
     EXPECT_EQ(fs::exists(dir / c.name), !c.removed);
     fs::remove(dir / c.name);
   }
+}
+
+// A save leaves nothing but its file, and a start's cleaning meanwhile
+// never takes the temporary file of a save in progress.
+TEST_F(DataFolder, SavesBesideACleaningStartAreWhole) {
+  std::atomic<bool> done{false};
+  std::thread cleaner([&] {
+    while (!done) remove_stale_temporaries(dir);
+  });
+  const fs::path file = dir / "31.dat";
+  for (int i = 0; i < 200; ++i) EXPECT_NO_THROW(write_file_whole(file, std::string(4096, char('a' + i % 26))));
+  done = true;
+  cleaner.join();
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 }  // namespace

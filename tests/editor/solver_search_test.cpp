@@ -1,7 +1,10 @@
 // The solver program as the editor finds it and reads its answer.
 #include "editor/solver_search.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -129,6 +132,39 @@ TEST(SolverAnswer, EverySearchReturnsAndSaysWhy) {
   ::unsetenv("TMPDIR");
   if (old_runtime) ::setenv("XDG_RUNTIME_DIR", kept_runtime.c_str(), 1);
   fs::current_path(old_cwd);
+}
+
+// The private folders of searches cut short by a kill go at the editor's
+// next start: only folders of their name, and none a search holds now.
+TEST(SolverAnswer, AKilledEditorsPrivateFoldersGoAtTheNextStart) {
+  TempFolder runtime;
+  const char* old_runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string kept_runtime = old_runtime ? old_runtime : "";
+  ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  struct Case {
+    const char* name;
+    bool searching, removed;
+  };
+  const Case cases[] = {
+      {"pirukan-editor-a1B2c3", false, true},
+      {"pirukan-editor-d4E5f6", true, false},
+      {"pirukan-editor-a1B2c3d", false, false},
+      {"pirukan-solver-a1B2c3", false, false},
+  };
+  std::vector<int> locks;
+  for (const Case& c : cases) {
+    fs::create_directory(runtime.path() / c.name);
+    std::ofstream(runtime.path() / c.name / "1.dat") << "x";
+    if (c.searching) {
+      locks.push_back(::open((runtime.path() / c.name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      ASSERT_EQ(::flock(locks.back(), LOCK_EX), 0);
+    }
+  }
+  remove_stale_private_folders();
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(runtime.path() / c.name), !c.removed) << c.name;
+  for (int fd : locks) ::close(fd);
+  if (old_runtime) ::setenv("XDG_RUNTIME_DIR", kept_runtime.c_str(), 1);
+  else ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

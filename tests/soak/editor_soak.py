@@ -215,7 +215,7 @@ def main():
     shutil.copy2(Path(args.sim).resolve(), sim)
     (sim.parent / "pirukan-solve").write_text(STAND_IN)
     (sim.parent / "pirukan-solve").chmod(0o755)
-    data = completed_settings(Path(args.sim).resolve().parent / "データ", place / "データ")
+    data = completed_settings(args.data, place / "データ")
     start = time.monotonic()
     seed = args.seed
     figures = collections.Counter()

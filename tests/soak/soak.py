@@ -6,13 +6,19 @@ stage menus and the keypad, the falling list used up, given up, and, on a
 stage just announced, now and then its known shortest solution, so that
 stages are cleared and the course advances.
 
-  soak.py PIRUKAN_SIM [--seconds S] [--seed FIRST] [--steps N]
+  soak.py PIRUKAN_SIM [--data DIR] [--seconds S] [--seed FIRST] [--steps N]
+
+Plays the stages of DIR, by default the repository's data folder, whose
+stages the known solutions (the proof scenarios) are for.
 
 Runs seeds FIRST, FIRST+1, ... until S seconds have passed (default: the
 PIRUKAN_SOAK_SECONDS environment variable, else 20). After every step the
 columns must have no gaps and agree with next_free_row whenever no
 resolution is running, the counters must stay in their ranges, a game must
-not go on with a full column 3, and the driver must never fail. A failure
+not go on with a full column 3, a cleared stage must be recorded and the
+course go on to the next, and the driver must never fail. The run must
+clear a stage and see the course go on, playing past S seconds until it
+has (200 seeds at most). A failure
 prints the seed, the step and the script, which replays it exactly:
 pirukan-sim --seed SEED SCRIPT
 """
@@ -30,6 +36,8 @@ from pathlib import Path
 from soak_common import close_driver, outcome, soak_arguments
 
 SCENARIOS = Path(__file__).resolve().parent.parent / "scenarios"
+# Seeds the soak plays at most to reach a cleared stage and a next one.
+MOST_SEEDS_FOR_PROMISES = 200
 STAGE_MENUS = ["変更あ", "変更い", "変更う", "変更え"]  # stages 1..9, 10..19, 20..29, 30..39
 KEYPAD_MASKS = [0, 2, 4, 6]  # keypad alone, with Ctrl, Alt, Ctrl+Alt: the tens
 
@@ -170,6 +178,30 @@ def problems(dump):
     return found
 
 
+CLEARED = "ノルマ達成！クリア！！"
+LAST_COURSE_STAGE = 30
+
+
+def next_stage(stage):
+    """The stage after a cleared one: the course's next; after its last
+    stage and after each player's stage 31..39, stage 1."""
+    return stage + 1 if stage < LAST_COURSE_STAGE else 1
+
+
+def clear_problems(state, before):
+    """What is wrong with a step that cleared a stage: the stage must be
+    recorded as cleared and the course must go on to the next one."""
+    if before is None or CLEARED not in [b["text"] for b in state["boxes"]]:
+        return []
+    stage = before["goal_number"]
+    found = []
+    if not state["quota"]["stage_cleared"][stage]:
+        found.append(f"stage {stage} was cleared but is not recorded as cleared")
+    if state["goal_number"] != next_stage(stage):
+        found.append(f"stage {stage} was cleared but the course went on to stage {state['goal_number']}")
+    return found
+
+
 class Figures:
     """What the soak reached: states, games, quota stages and their ends."""
 
@@ -178,7 +210,7 @@ class Figures:
         self.stages = set()
         self.cleared = set()
 
-    def see(self, state):
+    def see(self, state, before):
         self.counts["states"] += 1
         if not state["quota_mode"]:
             return
@@ -187,11 +219,23 @@ class Figures:
         cleared = state["quota"]["stage_cleared"]
         self.cleared.update(n for n in range(1, 40) if cleared[n])
         texts = [b["text"] for b in state["boxes"]]
-        self.counts["stage clears"] += texts.count("ノルマ達成！クリア！！")
+        if (CLEARED in texts and before is not None and before["goal_number"] < LAST_COURSE_STAGE
+                and state["goal_number"] == before["goal_number"] + 1):
+            self.counts["course advances"] += 1
+        self.counts["stage clears"] += texts.count(CLEARED)
         self.counts["quota game overs"] += texts.count("ゲームオーバー")
         if state["falling_active"] and {state["falling_atom"], state["next_atom"],
                                         state["second_next_atom"]} == {"◇"}:
             self.counts["states after the falling list"] += 1
+
+    def unmet_promises(self):
+        """What the soak promises to reach and has not yet."""
+        unmet = []
+        if not self.counts["stage clears"] or not self.cleared:
+            unmet.append("no stage was cleared")
+        if not self.counts["course advances"]:
+            unmet.append("the course never went on to a next stage")
+        return unmet
 
     def text(self):
         parts = [f"{n} {name}" for name, n in sorted(self.counts.items())]
@@ -236,13 +280,13 @@ def play(sim, data, seed, steps, known, figures):
                 break
             before = state
             state = json.loads(text)
-            figures.see(state)
+            figures.see(state, before)
             # A stage just announced is played by its solution now and then.
             announced = state["quota_mode"] and (before is None or before["goal_number"] != state["goal_number"]
                                                  or lines[-1].startswith(("menu 変更", "key Num", "menu ノルマ")))
             if announced and state["quota"]["falling_next"] == 0 and rng.random() < 0.5:
                 drops = list(known.get(state["goal_number"], []))
-            if (wrong := problems(state)):
+            if (wrong := problems(state) + clear_problems(state, before)):
                 failure = f"after step {step} ({lines[-1]}): " + "; ".join(wrong)
                 break
             if state["ended"]:
@@ -254,13 +298,16 @@ def play(sim, data, seed, steps, known, figures):
 def main():
     args = soak_arguments(steps=400)
     sim = str(Path(args.sim).resolve())
-    data = Path(sim).parent / "データ"
     start = time.monotonic()
     seed = args.seed
     known = solutions()
     figures = Figures()
-    while seed == args.seed or time.monotonic() - start < args.seconds:
-        failure = play(sim, data, seed, args.steps, known, figures)
+    # Past its time the soak goes on, by seeds and not by the clock, until
+    # it has reached what it promises, so a loaded machine gives the same
+    # verdict; within a bound, past which the promise is a failure.
+    while (seed == args.seed or time.monotonic() - start < args.seconds
+           or (figures.unmet_promises() and seed - args.seed < MOST_SEEDS_FOR_PROMISES)):
+        failure = play(sim, args.data, seed, args.steps, known, figures)
         if failure:
             script, why = failure
             keep = Path(tempfile.gettempdir()) / f"pirukan-soak-{seed}.sim"
@@ -268,6 +315,9 @@ def main():
             print(f"seed {seed}: {why}\nreplay: {sim} --seed {seed} {keep}")
             sys.exit(1)
         seed += 1
+    if (unmet := figures.unmet_promises()):
+        print(f"after {seed - args.seed} games: " + "; ".join(unmet) + f"\n{figures.text()}")
+        sys.exit(1)
     print(f"{seed - args.seed} games of {args.steps} steps, seeds {args.seed}..{seed - 1}, "
           f"{time.monotonic() - start:.0f} s: no fault\n{figures.text()}")
 

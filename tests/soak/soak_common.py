@@ -2,6 +2,7 @@
 end of a run through the driver."""
 import argparse
 import os
+from pathlib import Path
 
 
 def soak_arguments(steps):
@@ -12,6 +13,8 @@ def soak_arguments(steps):
                         default=float(os.environ.get("PIRUKAN_SOAK_SECONDS", "20")))
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--steps", type=int, default=steps)
+    parser.add_argument("--data", type=Path, default=Path(__file__).resolve().parents[2] / "データ",
+                        help="the data folder to copy for each run (the repository's)")
     return parser.parse_args()
 
 

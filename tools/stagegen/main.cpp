@@ -5,97 +5,29 @@
 //                  [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]
 // Makes candidate quota stages for GOAL (a molecule's name, chainN, clear),
 // proves and rates each through the stage solver, keeps those that pass the
-// filters and writes the best: stage files 1.dat.. into DIR and one JSON line
-// each on standard output, best first. A summary goes to standard error.
+// filters and writes the best: stage files 1.dat.. into DIR (only a folder of
+// its own, output_folder.h) and one JSON line each on standard output, best
+// first. A summary goes to standard error. The options are checked before
+// anything runs (options.h): a refusal exits with status 2.
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <filesystem>
 #include <iostream>
-#include <set>
-#include <sstream>
+#include <unordered_set>
 
 #include "datafiles/file_errors.h"
 #include "headless/json.h"
 #include "molecules/catalogue.h"
-#include "solver/script.h"
-#include "sources.h"
+#include "options.h"
+#include "output_folder.h"
+#include "platform/option_values.h"
 #include "solver/rating.h"
+#include "solver/script.h"
 #include "solver/stage_play.h"
+#include "sources.h"
 
 namespace {
-namespace fs = std::filesystem;
 using namespace pirukan;
 using namespace pirukan::stagegen;
-
-struct Range {
-  int least = 0, most = 0;
-};
-
-struct Options {
-  std::optional<Goal> goal;
-  std::uint64_t seed = 1;
-  Range pieces{4, 6};
-  double seconds = 60;
-  long long tries = 0;  // draws; when given, the run ends there and is reproduced by its seed
-  std::optional<fs::path> from;  // a seed stage to mutate
-  // A seed typed in: columns bottom up, "/" between them, symbols spaced.
-  std::optional<std::string> board, falling;
-  bool random_play = false;      // for a molecule goal too
-  fs::path out = "candidates";
-  int keep = 20;
-  Range moves{1, 99};
-  int max_first = 99;
-  double max_random = 1;
-  long long max_paths = 1LL << 62;
-  bool start_molecule = false;  // allowed
-  solve::Limits limits{5, std::size_t(256) << 20, 8};
-};
-
-std::optional<Range> range_of(std::string_view text) {
-  Range r;
-  const auto dash = text.find('-');
-  const std::string_view a = text.substr(0, dash), b = dash == text.npos ? a : text.substr(dash + 1);
-  if (std::from_chars(a.data(), a.data() + a.size(), r.least).ec != std::errc() ||
-      std::from_chars(b.data(), b.data() + b.size(), r.most).ec != std::errc() || r.least < 1 || r.most < r.least)
-    return std::nullopt;
-  return r;
-}
-
-std::optional<Options> read_options(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--random-play" || a == "--start-molecule") {
-      (a == "--random-play" ? o.random_play : o.start_molecule) = true;
-      continue;
-    }
-    if (i + 1 == argc) return std::nullopt;
-    const std::string v = argv[++i];
-    std::optional<Range> r;
-    if (a == "--goal") {
-      if (!(o.goal = parse_goal(v))) return std::nullopt;
-    } else if (a == "--seed") o.seed = std::stoull(v);
-    else if (a == "--pieces" && (r = range_of(v))) o.pieces = *r;
-    else if (a == "--moves" && (r = range_of(v))) o.moves = *r;
-    else if (a == "--seconds") o.seconds = std::stod(v);
-    else if (a == "--tries") o.tries = std::stoll(v);
-    else if (a == "--from") o.from = v;
-    else if (a == "--board") o.board = v;
-    else if (a == "--falling") o.falling = v;
-    else if (a == "--out") o.out = v;
-    else if (a == "--keep") o.keep = std::stoi(v);
-    else if (a == "--max-first") o.max_first = std::stoi(v);
-    else if (a == "--max-random") o.max_random = std::stod(v);
-    else if (a == "--max-paths") o.max_paths = std::stoll(v);
-    else if (a == "--limit") o.limits.seconds = std::stod(v);
-    else if (a == "--memory") o.limits.memory_bytes = std::size_t(std::stod(v) * (1 << 20));
-    else return std::nullopt;
-  }
-  if (!o.goal && !o.from) return std::nullopt;
-  if (o.board && (!o.goal || o.from)) return std::nullopt;
-  return o;
-}
 
 struct Candidate {
   Sketch sketch;
@@ -113,7 +45,7 @@ std::optional<solve::StageRating> rated(const StageRecord& stage, const solve::L
 
 bool passes(const solve::StageRating& f, const Options& o) {
   return f.least_moves >= o.moves.least && f.least_moves <= o.moves.most && f.winning_first_moves <= o.max_first &&
-         f.random_win <= o.max_random && f.shortest_paths <= std::uint64_t(o.max_paths) &&
+         f.random_win <= o.max_random && f.shortest_paths <= o.max_paths &&
          (o.start_molecule || !f.start_holds_molecule);
 }
 
@@ -155,33 +87,19 @@ std::string json_line(const Candidate& c, int file) {
   return o.str();
 }
 
-std::vector<PieceCode> symbols_of(const std::string& text) {
-  std::vector<PieceCode> codes;
-  Board names;
-  std::istringstream in(text);
-  for (std::string symbol; in >> symbol;) {
-    const PieceCode c = names.code_of(symbol);
-    if (c >= first_other_piece) throw std::runtime_error("no piece of the game: " + symbol);
-    codes.push_back(c);
-  }
-  return codes;
-}
-
-Sketch typed_seed(const std::string& board, const std::string& falling, const Goal& goal) {
+Sketch typed_seed(const Options& o) {
   Sketch s;
-  s.goal = goal;
+  s.goal = *o.goal;
   s.source = "seed";
-  std::istringstream columns_in(board);
-  std::string column;
-  for (int x = 0; x < columns && std::getline(columns_in, column, '/'); ++x) s.stacks[x] = symbols_of(column);
-  s.falling = symbols_of(falling);
+  s.stacks = *o.board;
+  s.falling = o.falling;
   return s;
 }
 
 class Generator {
  public:
   explicit Generator(const Options& o) : o_(o), rng_(o.seed) {
-    if (o.board) seed_ = typed_seed(*o.board, o.falling.value_or(""), *o.goal);
+    if (o.board) seed_ = typed_seed(o);
     if (o.from) {
       seed_ = sketch_of(read_stage_file(*o.from, most_falling_for_game));
       // A seed without a falling list is a finished figure to take apart.
@@ -201,26 +119,27 @@ class Generator {
     while (more()) {
       std::optional<Sketch> s = next();
       ++drawn_;
-      if (!s || !seen_.insert(stage_lines(record_of(*s))).second) continue;
+      if (!s || !first_seen(record_of(*s))) continue;
       ++rated_;
       const std::optional<solve::StageRating> f = rated(record_of(*s), o_.limits);
       if (!f) continue;
       Candidate c{*s, *f, passes(*f, o_)};
       accepted_ += c.passes;
       pool_.insert(std::upper_bound(pool_.begin(), pool_.end(), c, better), c);
-      if (pool_.size() > std::size_t(std::max(o_.keep, 1) * 4)) pool_.pop_back();
+      if (pool_.size() > std::size_t(o_.keep) * 4) pool_.pop_back();
     }
     elapsed_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   }
 
-  void write() const {
-    fs::create_directories(o_.out);
-    int n = 0;
+  // The best that pass, into the folder and as JSON lines; the summary.
+  void write(const OutputFolder& out) const {
+    std::vector<StageRecord> stages;
     for (const Candidate& c : pool_) {
-      if (!c.passes || n == o_.keep) break;
-      write_stage(o_.out, ++n, record_of(c.sketch));
-      std::cout << json_line(c, n) << "\n";
+      if (!c.passes || stages.size() == std::size_t(o_.keep)) break;
+      stages.push_back(record_of(c.sketch));
     }
+    out.replace(stages);
+    for (std::size_t n = 1; n <= stages.size(); ++n) std::cout << json_line(pool_[n - 1], int(n)) << "\n";
     std::cerr << "pirukan-stagegen: " << drawn_ << " drawn, " << rated_ << " rated, " << accepted_ << " passed the filters in "
               << elapsed_ << " s: " << accepted_ * 3600.0 / std::max(elapsed_, 1e-9) << " candidates per hour\n";
   }
@@ -242,32 +161,50 @@ class Generator {
     return random_play(*o_.goal, pieces, rng_);
   }
 
+  // Whether a stage is new to this run. The stages seen are kept as
+  // hashes of their lines, within as much memory as one proof may take,
+  // and forgotten when they fill it: a long run then rates a few stages
+  // again instead of growing without end.
+  bool first_seen(const StageRecord& r) {
+    std::string lines;
+    for (const std::string& l : stage_lines(r)) lines += l + "\n";
+    if (seen_.size() >= std::max<std::size_t>(o_.limits.memory_bytes / bytes_per_seen, 1024)) seen_.clear();
+    return seen_.insert(std::hash<std::string>{}(lines)).second;
+  }
+  // A hash in a node of the set, its allocation and its bucket.
+  static constexpr std::size_t bytes_per_seen = 64;
+
   const Options& o_;
   Rng rng_;
   std::optional<Sketch> seed_;
-  std::set<std::vector<std::string>> seen_;
+  std::unordered_set<std::size_t> seen_;
   std::vector<Candidate> pool_;  // best first
   long long drawn_ = 0, rated_ = 0, accepted_ = 0;
   double elapsed_ = 0;
 };
+constexpr const char* usage =
+    "usage: pirukan-stagegen --goal GOAL|--from STAGE_FILE [--board COLUMNS [--falling PIECES]] [--seed N]\n"
+    "         [--pieces MIN-MAX] [--seconds S | --tries N]\n"
+    "         [--random-play] [--out DIR] [--keep N] [--moves MIN-MAX] [--max-first N]\n"
+    "         [--max-random P] [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]\n"
+    "  GOAL is a molecule kind's name, chain2..chain9 or clear; COLUMNS are five columns\n"
+    "  of symbols from the bottom up, \"/\" between them; a board without falling\n"
+    "  pieces holds the finished figure, taken apart backwards\n";
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> o = read_options(argc, argv);
-  if (!o) {
-    std::cerr << "usage: pirukan-stagegen --goal GOAL|--from STAGE_FILE [--board COLUMNS [--falling PIECES]] [--seed N]\n"
-                 "         [--pieces MIN-MAX] [--seconds S | --tries N]\n"
-                 "         [--random-play] [--out DIR] [--keep N] [--moves MIN-MAX] [--max-first N]\n"
-                 "         [--max-random P] [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]\n"
-                 "  GOAL is a molecule kind's name, chain2..chain9 or clear; COLUMNS are five columns\n"
-                 "  of symbols from the bottom up, \"/\" between them; a board without falling\n"
-                 "  pieces holds the finished figure, taken apart backwards\n";
+  std::optional<Options> o;
+  try {
+    o = read_options(argc, argv);
+  } catch (const BadOption& e) {
+    std::cerr << "pirukan-stagegen: " << e.what() << "\n" << usage;
     return 2;
   }
   try {
+    const OutputFolder out(o->out);
     Generator g(*o);
     g.run();
-    g.write();
+    g.write(out);
   } catch (const std::exception& e) {
     std::cerr << "pirukan-stagegen: " << e.what() << "\n";
     return 2;

@@ -1,13 +1,20 @@
 #include "platform/qt/common/preferences.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
+#include "datafiles/unique_fd.h"
 
 namespace pirukan::qt {
 
@@ -54,11 +61,52 @@ void Preferences::set(const QString& key, const QRect& r) {
 
 void Preferences::set(const QString& key, bool on) { values_[key] = on ? QStringLiteral("on") : QStringLiteral("off"); }
 
+namespace {
+// What the file holds, when it is a regular file within the bound; nothing
+// when it is missing. Anything else (a FIFO, a folder, a device, a huge
+// file) is said on stderr and refused: opened without blocking, so a FIFO
+// cannot hold the program before its first window, and read no further
+// than the bound.
+std::optional<QByteArray> preferences_bytes(const QString& file, bool& refused) {
+  const QByteArray name = QFile::encodeName(file);
+  UniqueFd fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) {
+    if (errno != ENOENT) {
+      refused = true;
+      qWarning("%s: cannot be read (%s), not used", qPrintable(file), std::strerror(errno));
+    }
+    return std::nullopt;
+  }
+  struct stat st {};
+  const char* wrong = ::fstat(fd.get(), &st) != 0 ? "cannot be examined"
+                      : !S_ISREG(st.st_mode)   ? "is not a regular file"
+                      : st.st_size > qint64(preferences_size_limit) ? "is larger than 64 KiB"
+                                                                 : nullptr;
+  QByteArray bytes(qsizetype(preferences_size_limit) + 1, Qt::Uninitialized);
+  qsizetype got = 0;
+  while (!wrong && got < bytes.size()) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + got, std::size_t(bytes.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) wrong = "cannot be read";
+    if (n <= 0) break;
+    got += n;
+  }
+  if (!wrong && got > qsizetype(preferences_size_limit)) wrong = "is larger than 64 KiB";  // grew meanwhile
+  if (wrong) {
+    refused = true;
+    qWarning("%s %s: the preferences in it are not used", qPrintable(file), wrong);
+    return std::nullopt;
+  }
+  bytes.truncate(got);
+  return bytes;
+}
+}  // namespace
+
 Preferences Preferences::read(const QString& file) {
   Preferences p;
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return p;
-  QTextStream text(&in);
+  const std::optional<QByteArray> bytes = preferences_bytes(file, p.refused_);
+  if (!bytes) return p;
+  QTextStream text(*bytes);
   for (int line = 1; !text.atEnd(); ++line) {
     const QString l = text.readLine().trimmed();
     if (l.isEmpty() || l.startsWith(u'#')) continue;
@@ -81,6 +129,10 @@ void Preferences::write(const QString& file) const {
   write_file_whole(path, text.toStdString());
 }
 
+void remove_stale_temporaries_beside(const QString& file) {
+  remove_stale_temporaries(std::filesystem::path(QFile::encodeName(file).toStdString()).parent_path());
+}
+
 QString preferences_file() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/pirukan/pirukan.conf");
@@ -88,6 +140,9 @@ QString preferences_file() {
 
 bool remember(const QString& file, const std::function<void(Preferences&)>& change) {
   Preferences p = Preferences::read(file);
+  // What could not be read is not replaced: it may hold the other
+  // program's keys, or be something the player put there.
+  if (p.refused_) return false;
   change(p);
   try {
     p.write(file);

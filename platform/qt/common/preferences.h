@@ -23,23 +23,34 @@ class Preferences {
   void set(const QString& key, bool on);
 
   // A missing file gives no preferences; a line that cannot be read is
-  // skipped, and said on stderr with the file and line.
+  // skipped, and said on stderr with the file and line. Only a regular file
+  // of at most preferences_size_limit bytes is read: anything else gives no
+  // preferences either, said on stderr, and is never written over.
   static Preferences read(const QString& file);
   // Throws DataFileError naming the file when it cannot be written.
   void write(const QString& file) const;
 
  private:
+  friend bool remember(const QString& file, const std::function<void(Preferences&)>& change);
   std::optional<QList<int>> numbers(const QString& key, int count) const;
   std::map<QString, QString> values_;
+  bool refused_ = false;  // the file is there but was not read
 };
 
 // The player's preferences file.
 QString preferences_file();
 
+// Far more than a few window places and switches take.
+inline constexpr std::size_t preferences_size_limit = 64 * 1024;
+
 // Reads the file, changes it and writes it back whole, so that what the
-// other program keeps there stays. A file that cannot be written is said on
-// stderr, naming it: the game goes on without it. False then.
+// other program keeps there stays. A file that cannot be read or written is
+// said on stderr, naming it: the game goes on without it. False then.
 bool remember(const QString& file, const std::function<void(Preferences&)>& change);
+
+// Removes the temporary files that killed saves of the file left beside
+// it (datafiles/atomic_write.h); for the programs' start.
+void remove_stale_temporaries_beside(const QString& file);
 
 // Keys of the preferences both programs write.
 inline const QString game_window_key = QStringLiteral("game_window");

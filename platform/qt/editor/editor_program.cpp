@@ -26,6 +26,7 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
   QtWindowSystem window_system(installation);
   const QString preferences = preferences_file();
   window_system.preferences = preferences;
+  remove_stale_temporaries_beside(preferences);
   // The game's data folder, by the rule both programs share.
   std::filesystem::path data_dir;
   std::vector<std::string> not_placed;
@@ -37,6 +38,7 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
   }
   if (!not_placed.empty()) window_system.ask({editor_title, not_placed_text(not_placed), Icon::exclamation});
   remove_stale_temporaries(data_dir);
+  remove_stale_private_folders();
   // Without the solver program the check is not offered.
   std::optional<BackgroundCheck> check;
   if (const auto solver = find_solver(installation)) check.emplace(solver_search(*solver, data_dir));

@@ -114,6 +114,7 @@ int run_game(QApplication& app, const std::optional<std::filesystem::path>& data
   QtWindowSystem window_system(Installation::of_running_program(app.arguments().value(0).toStdString().c_str()));
   const QString preferences = preferences_file();
   window_system.preferences = preferences;
+  remove_stale_temporaries_beside(preferences);
   設定 settings;  // the settings dialog, hidden until it is opened
   メイン game(settings, window_system, *data_dir);
 

@@ -1,7 +1,9 @@
 // The player's preferences file: what one program writes the other keeps, a
-// line that cannot be read is skipped, and a file that cannot be written
-// leaves the program running. A remembered window place is used only where
+// line that cannot be read is skipped, and a file that cannot be read or
+// written leaves the program running. A remembered window place is used only where
 // the window is whole on a screen.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -59,6 +61,44 @@ class PreferencesTest : public QObject {
     blocker.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*pirukan\\.conf.*"));
     QVERIFY(!remember(dir_.filePath("blocked/pirukan.conf"), [](Preferences& p) { p.set(sounds_key, false); }));
+  }
+
+  // Whatever stands in the file's place, the program goes on without it:
+  // a FIFO (whose plain open would wait for a writer for good), a folder, a
+  // file beyond the bound. Each is said, and none is written over.
+  void only_a_regular_file_within_the_bound_is_read_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"fifo", "folder", "huge file"}) QTest::newRow(kind) << kind;
+  }
+  void only_a_regular_file_within_the_bound_is_read() {
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(dir_.filePath("pirukan")));
+    const QByteArray name = QFile::encodeName(file());
+    if (kind == "fifo") QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    if (kind == "folder") QVERIFY(QDir().mkpath(file()));
+    if (kind == "huge file") {
+      QFile f(file());
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("sounds=off\n" + QByteArray(qsizetype(preferences_size_limit), '#'));
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pirukan\\.conf.* not used"));
+    QVERIFY(Preferences::read(file()).flag(sounds_key, true));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pirukan\\.conf.* not used"));
+    QVERIFY(!remember(file(), [](Preferences& p) { p.set(sounds_key, false); }));
+    struct stat st {};
+    QCOMPARE(::lstat(name.constData(), &st), 0);
+    QVERIFY(kind == "fifo" ? S_ISFIFO(st.st_mode) : kind == "folder" ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
+    if (kind == "folder") QVERIFY(QDir(file()).removeRecursively());
+  }
+
+  void a_file_of_just_the_bound_is_read_whole() {
+    QVERIFY(QDir().mkpath(dir_.filePath("pirukan")));
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray last = "\nsounds=off\n";
+    f.write(QByteArray(qsizetype(preferences_size_limit) - last.size(), '#') + last);
+    f.close();
+    QVERIFY(!Preferences::read(file()).flag(sounds_key, true));
   }
 
   void a_window_goes_back_only_where_it_is_whole_on_a_screen() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -21,6 +22,25 @@
 using namespace pirukan;
 using pirukan::qt::EditorView;
 using pirukan::testing::find_action;
+
+// Presses キャンセル on the check's progress dialog as soon as it shows: on
+// its show event, not after a guess at the time it takes.
+class CancelOnShow : public QObject {
+ public:
+  QString label;  // the dialog's text, once it has shown
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* dialog = qobject_cast<QProgressDialog*>(watched);
+    if (dialog && e->type() == QEvent::Show && label.isNull()) {
+      label = dialog->labelText();
+      QMetaObject::invokeMethod(
+          dialog, [dialog] { QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton); },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
 
 class EditorWindowTest : public QObject {
   Q_OBJECT
@@ -194,23 +214,20 @@ class EditorWindowTest : public QObject {
   void a_long_search_can_be_cancelled_from_its_progress_dialog() {
     std::atomic<bool> stopped_by_cancel{false};
     qt::BackgroundCheck check([&](const StageRecord&, const std::atomic<bool>& cancelled) {
-      // Gives up after a while, so a dialog that never shows fails the test.
-      for (int i = 0; i < 1000 && !cancelled; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      // Runs until cancelled; gives up long after, so that a dialog that
+      // never shows fails the test instead of hanging it.
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (!cancelled && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       stopped_by_cancel = bool(cancelled);
       return StageVerdict{StageVerdict::Kind::not_clearable, 0, ""};
     });
     open(&check);
-    bool dialog_seen = false;
-    // Looks for the dialog after the moment has passed, and cancels it.
-    QTimer::singleShot(qt::BackgroundCheck::moment_ms + 300, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) {
-          dialog_seen = d->labelText() == qt::BackgroundCheck::progress_text;
-          QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
-        }
-    });
+    CancelOnShow cancel;
+    qApp->installEventFilter(&cancel);
     action("解けるか確認(&V)").trigger();
-    QVERIFY(dialog_seen);
+    qApp->removeEventFilter(&cancel);
+    QCOMPARE(cancel.label, qt::BackgroundCheck::progress_text);
     QVERIFY(stopped_by_cancel);
     QVERIFY(f_->ws.boxes.empty());  // a cancelled search says nothing
     QVERIFY(view().isEnabled());
@@ -219,15 +236,21 @@ class EditorWindowTest : public QObject {
   // Before its dialog shows, a check takes no input either: a click would
   // change the stage the answer is about, a close would ask under it.
   void a_check_takes_no_input_before_its_dialog_shows() {
-    qt::BackgroundCheck check([](const StageRecord&, const std::atomic<bool>&) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(qt::BackgroundCheck::moment_ms / 2));
+    std::promise<void> input_sent;
+    std::shared_future<void> input_arrived = input_sent.get_future().share();
+    qt::BackgroundCheck check([&](const StageRecord&, const std::atomic<bool>&) {
+      // Answers once the input below has been sent, and not before.
+      input_arrived.wait_for(std::chrono::seconds(60));
       return StageVerdict{StageVerdict::Kind::not_clearable, 0, ""};
     });
     open(&check);
-    QTimer::singleShot(qt::BackgroundCheck::moment_ms / 8, [&] {
+    // Due at once, this runs first in the check's wait, long before the
+    // moment after which the dialog shows.
+    QTimer::singleShot(0, [&] {
       click(cell_index(2, 1));
       QTest::keyClick(&view(), Qt::Key_C);
       view().close();
+      input_sent.set_value();
     });
     action("解けるか確認(&V)").trigger();
     QCOMPARE(view().widget_of(cell_index(2, 1)).text(), QString(""));

@@ -1,0 +1,56 @@
+#pragma once
+// The generator's command line, read whole and checked before anything runs
+// or is written: every number through the checked reader of
+// platform/option_values.h (the solver's own limits through its reader), the
+// ranges and the typed board within the stage format's bounds. A value out
+// of its bounds throws BadOption naming the option and the value.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "goal.h"
+#include "solver/rating.h"
+#include "solver/search.h"
+
+namespace pirukan::stagegen {
+
+struct Range {
+  int least = 0, most = 0;
+};
+
+struct Options {
+  std::optional<Goal> goal;
+  std::uint64_t seed = 1;
+  Range pieces{4, 6};
+  double seconds = 60;
+  long long tries = 0;  // draws; when given, the run ends there and is reproduced by its seed
+  std::optional<std::filesystem::path> from;  // a seed stage to mutate
+  // A seed typed in: columns bottom up; with a falling list, or without one
+  // the finished figure to take apart.
+  std::optional<std::array<std::vector<PieceCode>, columns>> board;
+  std::vector<PieceCode> falling;
+  bool random_play = false;  // for a molecule goal too
+  std::filesystem::path out = "candidates";
+  int keep = 20;
+  Range moves{1, most_moves};
+  int max_first = most_first_moves;
+  double max_random = 1;
+  std::uint64_t max_paths = solve::shortest_paths_cap;  // the count stops there: no filter
+  bool start_molecule = false;  // allowed
+  solve::Limits limits{5, std::size_t(256) << 20, 8};
+
+  // The bounds of the filters and of the output: a least number of moves
+  // within the longest list and the diamonds after it; more winning first
+  // moves than the columns and keys make is no filter; the candidates kept
+  // in memory are four times --keep.
+  static constexpr int most_moves = 99;
+  static constexpr int most_first_moves = 1000;
+  static constexpr int most_kept = 1000;
+};
+
+// Throws BadOption.
+Options read_options(int argc, char** argv);
+
+}  // namespace pirukan::stagegen
