@@ -21,6 +21,7 @@ void ステージエディタ::click(int index) {
   if (index < 0 || index >= editor_label_count) return;
   if (index < first_slot) click_cell(index);
   else click_slot(index);
+  note_edit();
 }
 
 void ステージエディタ::click_cell(int i) {
@@ -69,6 +70,7 @@ void ステージエディタ::key_down(int key) {
   const std::string_view symbol = letter_symbol(key);
   if (selected_cell == no_selection || symbol.empty()) return;
   set_label(selected_cell, symbol);
+  note_edit();
 }
 
 void ステージエディタ::set_label(int index, std::string_view symbol) {
