@@ -40,6 +40,10 @@ inline constexpr const char* unsaved_changes = "保存していない変更が�
 inline constexpr const char* editor_help_file = "PirukanEditor.hlp";
 inline constexpr const char* help_missing = "ヘルプが見つかりません。";
 
+// The order a click steps a piece through; a click on the last, a diamond,
+// at the end of its column or list removes it instead.
+inline constexpr std::array<std::string_view, 9> atom_cycle{"H", "C", "O", "N", "S", "Cl", "F", "◆", "◇"};
+
 // The stage a new editor window, and 新規, begin with.
 StageRecord empty_stage();
 
