@@ -141,8 +141,15 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
   });
   keep_keys_across_menus(*this);
   status_ = new QLabel(statusBar());
-  // Its text keeps the margin every label keeps to the window's edges.
-  const int edge = int(std::lround(LabelView::edge_margin * dpi / 96.0));
+  // A window drawn smaller to fit its screen draws its status line smaller
+  // too; the text keeps the margin every label keeps to the window's edges.
+  const int logical_dpi = status_->logicalDpiX();
+  if (dpi < logical_dpi) {
+    QFont smaller = status_->font();
+    smaller.setPointSizeF(smaller.pointSizeF() * dpi / logical_dpi);
+    status_->setFont(smaller);
+  }
+  const int edge = int(std::lround(LabelView::edge_margin * logical_dpi / 96.0));
   status_->setContentsMargins(edge, 0, edge, 0);
   statusBar()->addWidget(status_, 1);
   statusBar()->setSizeGripEnabled(false);

@@ -79,7 +79,10 @@ class EditorWindowTest : public QObject {
   // colour somewhere: where a frame around it runs.
   bool framed(int label, const QColor& colour) {
     const QImage drawn = view().centralWidget()->grab().toImage();
-    const QRect place = view().widget_of(label).geometry();
+    // The picture has the screen's pixels: two a side at scale 2.
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRect logical = view().widget_of(label).geometry();
+    const QRect place(logical.topLeft() * ratio, logical.size() * ratio);
     for (int y = place.top(); y < place.top() + 3; ++y)
       for (int x = place.left(); x <= place.right(); ++x)
         if (drawn.pixelColor(x, y) == colour) return true;
