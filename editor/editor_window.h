@@ -144,7 +144,9 @@ class ステージエディタ {
   StageCheck* check_;
   StageRecord unchanged_;
   EditHistory history_{unchanged_};
-  // The file the stage came from or went to last (0: none), and which.
+  // The stage file the window's stage was last read from or saved to (0:
+  // none), and whether by a save; the status line names it while nothing
+  // has changed, and a save there asks nothing more.
   int file_ = 0;
   bool saved_ = false;
 };
