@@ -1,17 +1,11 @@
 // Editing by clicks and letter keys. A column and the falling list grow
 // only at their end and shrink only from it, so no gap can arise and the
 // stored heights always match the labels.
-#include <array>
-
 #include "board/atoms.h"
 #include "editor/editor_window.h"
 
 namespace pirukan {
 namespace {
-// The order a click steps a piece through; a click on the last, a diamond,
-// at the end of its column or list removes it instead.
-constexpr std::array<std::string_view, 9> atom_cycle{"H", "C", "O", "N", "S", "Cl", "F", "◆", "◇"};
-
 // The top cell of the middle column stays empty: a full column 3 ends a game.
 bool editable(int x, int y) { return y <= (x == 3 ? rows - 1 : rows); }
 
@@ -21,6 +15,7 @@ void ステージエディタ::click(int index) {
   if (index < 0 || index >= editor_label_count) return;
   if (index < first_slot) click_cell(index);
   else click_slot(index);
+  note_edit();
 }
 
 void ステージエディタ::click_cell(int i) {
@@ -69,6 +64,7 @@ void ステージエディタ::key_down(int key) {
   const std::string_view symbol = letter_symbol(key);
   if (selected_cell == no_selection || symbol.empty()) return;
   set_label(selected_cell, symbol);
+  note_edit();
 }
 
 void ステージエディタ::set_label(int index, std::string_view symbol) {

@@ -20,6 +20,14 @@ std::string digit_caption(int n) {
 }
 }  // namespace
 
+StageRecord empty_stage() {
+  StageRecord r;
+  r.stage_comment = new_stage_comment;
+  r.goal_type = GoalType::clear;
+  r.stage_drop_text = drop_text_for(r.falling_list);
+  return r;
+}
+
 AtomColours editor_colours(int scheme) {
   if (scheme < 0 || scheme > highest_editor_scheme) return AtomColours{};
   return colour_schemes[scheme].colours;
@@ -40,10 +48,12 @@ AtomColours editor_colours(int scheme) {
     activate();
   };
   build_menus();
+  begin(0, false);
 }
 
 void ステージエディタ::build_menus() {
   MenuItem file = menu_item("ファイル", "ファイル(&F)");
+  file.add(menu_item("新規", "新規(&N)", "Ctrl+N")).on_click = [this] { 新規_click(); };
   MenuItem& read = file.add(menu_item("読込", "読込(&L)"));
   static constexpr const char* ranges[] = {"1～9(&0)", "10～19(&1)", "20～29(&2)", "30～39(&3)"};
   for (int tens = 0; tens < 4; ++tens) {
@@ -62,6 +72,9 @@ void ステージエディタ::build_menus() {
   file.add(menu_item("終了", "終了(&Q)")).on_click = [this] { close_request(); };
 
   MenuItem edit = menu_item("編集", "編集(&E)");
+  edit.add(menu_item("元に戻す", "元に戻す(&U)", "Ctrl+Z")).on_click = [this] { 元に戻す_click(); };
+  edit.add(menu_item("やり直す", "やり直す(&R)", "Ctrl+Y")).on_click = [this] { やり直す_click(); };
+  edit.add(menu_separator());
   edit.add(menu_item("コメント編集", "コメント(&C)...")).on_click = [this] { コメント編集_click(); };
   MenuItem& order = edit.add(menu_item("命", "指令(&O)"));
   MenuItem& clear = order.add(menu_item("全消し", "全消し(&A)"));
@@ -78,8 +91,12 @@ void ステージエディタ::build_menus() {
   verify.enabled = check_ != nullptr;
   verify.on_click = [this] { 解けるか確認_click(); };
 
+  MenuItem help = menu_item("", "ヘルプ(&H)");
+  help.add(menu_item("ヘルプ", "エディタのヘルプ(&H)...", "Ctrl+H")).on_click = [this] { ヘルプ_click(); };
+
   menu_bar.add(std::move(file));
   menu_bar.add(std::move(edit));
+  menu_bar.add(std::move(help));
   mark_goal();
 }
 
@@ -108,12 +125,23 @@ bool ステージエディタ::load() {
   return true;
 }
 
-void ステージエディタ::activate() { stage_comment = comment_text; }
+void ステージエディタ::activate() {
+  stage_comment = comment_text;
+  note_edit();
+}
 
 void ステージエディタ::close_request() {
-  if (ask({"終了します", "終了してもよろしいですか？", Icon::question, Buttons::yes_no, Answer::yes}) ==
-      Answer::yes)
-    window_system_.end_program();
+  // With unsaved changes the question says so, and its default stays.
+  const MessageBox question =
+      modified() ? MessageBox{"終了します", std::string(unsaved_changes) + "保存せずに終了しますか？",
+                              Icon::exclamation, Buttons::yes_no, Answer::no}
+                 : MessageBox{"終了します", "終了してもよろしいですか？", Icon::question, Buttons::yes_no,
+                              Answer::yes};
+  if (ask(question) == Answer::yes) window_system_.end_program();
+}
+
+void ステージエディタ::ヘルプ_click() {
+  if (!window_system_.open_help(editor_help_file)) ask({"ヘルプ", help_missing, Icon::exclamation});
 }
 
 Answer ステージエディタ::ask(MessageBox box) {

@@ -15,6 +15,7 @@
 #include "platform/controls/label.h"
 #include "datafiles/stage_file.h"
 #include "editor/comment_window.h"
+#include "editor/edit_history.h"
 #include "editor/stage_check.h"
 #include "platform/controls/menu.h"
 #include "platform/seam.h"
@@ -34,6 +35,17 @@ inline constexpr const char* course_not_completed = "ノルマモードを全て
 inline constexpr const char* save_cancelled = "確認を取り消したので、保存しませんでした。";
 inline constexpr const char* control_characters_replaced =
     "ヒントにあったタブや改行などの制御文字を空白にしました。";
+inline constexpr const char* unsaved_changes = "保存していない変更があります。";
+// The editor's help document; the window system finds it as a .html file.
+inline constexpr const char* editor_help_file = "PirukanEditor.hlp";
+inline constexpr const char* help_missing = "ヘルプが見つかりません。";
+
+// The order a click steps a piece through; a click on the last, a diamond,
+// at the end of its column or list removes it instead.
+inline constexpr std::array<std::string_view, 9> atom_cycle{"H", "C", "O", "N", "S", "Cl", "F", "◆", "◇"};
+
+// The stage a new editor window, and 新規, begin with.
+StageRecord empty_stage();
 
 // The editor draws with the game's schemes 0 to 4; any other scheme
 // number leaves every atom black.
@@ -78,12 +90,15 @@ class ステージエディタ {
   int colour_scheme = 0;
   AtomColours atom_colours = editor_colours(0);
 
-  std::string last_save;  // "ステージ31に保存しました。" once a save succeeded
-
   // The stage in the window as the stage file holds it.
   StageRecord stage() const;
+  // Whether it differs from the stage as last read, saved or begun: an
+  // edit undone again is no change.
+  bool modified() const { return stage() != unchanged_; }
+  // The caption, marked while there are unsaved changes.
+  std::string window_title() const;
   // The window's status line: the goal, which the menu shows only as a
-  // check mark, and the last save.
+  // check mark, and what is saved and what is not.
   std::string status_line() const;
 
   // ---- menu commands ----
@@ -93,6 +108,10 @@ class ステージエディタ {
   void 連鎖_click(int n);
   void コメント編集_click();
   void 解けるか確認_click();
+  void 新規_click();
+  void 元に戻す_click();
+  void やり直す_click();
+  void ヘルプ_click();
 
  private:
   void build_menus();
@@ -108,12 +127,28 @@ class ステージエディタ {
   void set_label(int index, std::string_view symbol);
   void show_stage(const StageRecord& r);
   void mark_goal();
+  // The stage read, saved or begun becomes the one unchanged, with an
+  // undo history of its own; `stage` names its file, 0 for none.
+  void begin(int stage, bool saved);
+  // After every event that may have changed the stage: a step to undo.
+  void note_edit();
+  void mark_history();
+  // Whether a slot holds a stage other than this one, which a save there
+  // would lose.
+  bool holds_another_stage(int stage) const;
   // A box that carries the editor's title unless it has its own.
   Answer ask(MessageBox box);
 
   WindowSystem& window_system_;
   std::filesystem::path data_dir_;
   StageCheck* check_;
+  StageRecord unchanged_;
+  EditHistory history_{unchanged_};
+  // The stage file the window's stage was last read from or saved to (0:
+  // none), and whether by a save; the status line names it while nothing
+  // has changed, and a save there asks nothing more.
+  int file_ = 0;
+  bool saved_ = false;
 };
 
 }  // namespace pirukan

@@ -2,12 +2,9 @@
 #include "datafiles/field_reader.h"
 #include "datafiles/storable_text.h"
 #include "editor/editor_window.h"
+#include "editor/moves_note.h"
 
 namespace pirukan {
-namespace {
-constexpr std::string_view moves_placeholder = "最短○手";
-constexpr std::string_view placeholder_mark = "○";
-}  // namespace
 
 StageRecord ステージエディタ::stage() const {
   StageRecord r;
@@ -37,9 +34,13 @@ void ステージエディタ::show_stage(const StageRecord& r) {
 }
 
 void ステージエディタ::データ読み込み(int n) {
-  if (ask({"読み込み", "ステージ" + std::to_string(n) + "を読み込みます。よろしいですか？", Icon::question,
-           Buttons::yes_no, Answer::yes}) != Answer::yes)
-    return;
+  const std::string stage_n = "ステージ" + std::to_string(n);
+  const MessageBox question =
+      modified() ? MessageBox{"読み込み", std::string(unsaved_changes) + "保存せずに" + stage_n + "を読み込みますか？",
+                              Icon::exclamation, Buttons::yes_no, Answer::no}
+                 : MessageBox{"読み込み", stage_n + "を読み込みます。よろしいですか？", Icon::question,
+                              Buttons::yes_no, Answer::yes};
+  if (ask(question) != Answer::yes) return;
   StageRecord r;
   try {
     r = read_stage_for_editor(data_dir_, n);
@@ -52,13 +53,30 @@ void ステージエディタ::データ読み込み(int n) {
   // could never be typed on.
   const bool replaced = replace_control_characters(r.stage_comment);
   show_stage(r);
+  begin(n, false);
   if (replaced) ask({"読み込み", control_characters_replaced, Icon::information});
 }
 
+bool ステージエディタ::holds_another_stage(int n) const {
+  if (n == file_ || !std::filesystem::exists(stage_file_path(data_dir_, n))) return false;
+  try {
+    return read_stage_for_editor(data_dir_, n) != stage();
+  } catch (const DataFileError&) {
+    return true;  // unreadable, but still somebody's file
+  }
+}
+
 void ステージエディタ::データ書き込み(int n) {
-  if (ask({"保存", "ステージ" + std::to_string(n) + "に保存します。よろしいですか？", Icon::question,
-           Buttons::yes_no, Answer::yes}) != Answer::yes)
-    return;
+  // The shipped bonus stages live in the slots too: one the window did not
+  // come from is not replaced without a word.
+  const std::string stage_n = "ステージ" + std::to_string(n);
+  const MessageBox question =
+      holds_another_stage(n)
+          ? MessageBox{"保存", stage_n + "には別のステージがあります。上書きしますか？", Icon::exclamation,
+                       Buttons::yes_no, Answer::no}
+          : MessageBox{"保存", stage_n + "に保存します。よろしいですか？", Icon::question, Buttons::yes_no,
+                       Answer::yes};
+  if (ask(question) != Answer::yes) return;
   const StageRecord r = stage();
   if (check_) {
     const StageVerdict v = check_->check(r);
@@ -73,7 +91,10 @@ void ステージエディタ::データ書き込み(int n) {
   }
   try {
     write_stage(data_dir_, n, r);
-    last_save = "ステージ" + std::to_string(n) + "に保存しました。";
+    // What was undone before stays to be redone: the history goes on.
+    unchanged_ = r;
+    file_ = n;
+    saved_ = true;
   } catch (const DataFileError& e) {
     // The old file is whole (the write goes through a temporary file) and
     // the stage stays in the window for another try.
@@ -91,12 +112,14 @@ void ステージエディタ::全消し_click() {
   goal_target = 0;
   goal_type = GoalType::clear;
   mark_goal();
+  note_edit();
 }
 
 void ステージエディタ::連鎖_click(int n) {
   goal_target = n;
   goal_type = GoalType::chain;
   mark_goal();
+  note_edit();
 }
 
 void ステージエディタ::コメント編集_click() {
@@ -119,17 +142,17 @@ void ステージエディタ::解けるか確認_click() {
       return;
     case StageVerdict::Kind::clearable: break;
   }
-  const std::string moves = std::to_string(v.moves);
-  const std::string verdict = "最短" + moves + "手でクリアできます。";
-  if (!stage_comment.starts_with(moves_placeholder)) {
+  const std::string verdict = "最短" + std::to_string(v.moves) + "手でクリアできます。";
+  const std::optional<MovesNote> note = moves_note(stage_comment, v.moves);
+  if (!note) {
     ask({"", verdict, Icon::information});
     return;
   }
-  if (ask({"", verdict + "\nコメントの「最短○手」を「最短" + moves + "手」にしますか？", Icon::question,
-           Buttons::yes_no, Answer::yes}) != Answer::yes)
+  if (ask({"", verdict + "\n" + note->question, Icon::question, Buttons::yes_no, Answer::yes}) != Answer::yes)
     return;
-  stage_comment.replace(stage_comment.find(placeholder_mark), placeholder_mark.size(), moves);
+  stage_comment = note->comment;
   comment_text = stage_comment;
+  note_edit();
 }
 
 }  // namespace pirukan

@@ -12,7 +12,11 @@ std::string ステージエディタ::status_line() const {
     case GoalType::molecule: goal = "分子" + std::to_string(goal_target) + "番を発生させるべし。"; break;
     default: goal = "なし"; break;
   }
-  return "指令：" + goal + (last_save.empty() ? "" : "　" + last_save);
+  // An edit after a save or a read is not in that file, whatever it says.
+  std::string file;
+  if (modified()) file = unsaved_changes;
+  else if (file_ != 0) file = "ステージ" + std::to_string(file_) + (saved_ ? "に保存しました。" : "を読み込みました。");
+  return "指令：" + goal + (file.empty() ? "" : "　" + file);
 }
 
 }  // namespace pirukan

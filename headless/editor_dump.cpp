@@ -39,6 +39,7 @@ std::string editor_dump_line(EditorSession& s) {
                                  .add("visible", json_bool(e.comment_window.visible))
                                  .add("text", json_string(e.comment_window.Text1.text))
                                  .str())
+      .add("modified", json_bool(e.modified()))
       .add("ended", json_bool(s.ended()))
       .add("boxes", boxes_json(s.ws))
       .str();

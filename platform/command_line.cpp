@@ -57,6 +57,7 @@ std::optional<int> answer_without_window(const CommandLine& line, const ProgramA
         << "               (~/.local/share/pirukan/データ)\n"
         << "  --help       print this help and exit\n"
         << "  --version    print the version and exit\n";
+    if (about.notes) out << "\n" << about.notes;
     return 0;
   }
   if (line.version) {

@@ -27,6 +27,7 @@ std::string version_text();
 struct ProgramAbout {
   const char* name;     // "pirukan"
   const char* summary;  // one line
+  const char* notes = nullptr;  // a paragraph after the options, when given
 };
 
 // Answers --help, --version and a refusal in the usual way (help and version

@@ -60,6 +60,9 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: pirukan [--data DIR]\nA game.\n")) << help.out;
   EXPECT_EQ(help.err, "");
+  std::ostringstream out, err;
+  answer_without_window(read({"--help"}), {"pirukan", "A game.", "Opens after the course.\n"}, out, err);
+  EXPECT_TRUE(out.str().ends_with("exit\n\nOpens after the course.\n")) << out.str();
 }
 
 TEST(CommandLine, NothingToAnswerStartsTheProgram) {

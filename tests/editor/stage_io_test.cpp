@@ -290,6 +290,19 @@ TEST_F(Clearability, TheCheckSaysTheFewestMovesAndOffersThemToTheComment) {
   EXPECT_EQ(f.ws.boxes.size(), shown);
 }
 
+TEST_F(Clearability, AnEmptyCommentIsOfferedTheFewestMoves) {
+  f.editor.コメント編集_click();
+  f.editor.comment_window.set_text("");
+  f.editor.comment_window.close_request();
+  solver.verdict = {StageVerdict::Kind::clearable, 4, ""};
+  f.ws.answers = {Answer::yes};
+  f.editor.menu_bar.click("解けるか確認");
+  EXPECT_EQ(f.ws.boxes.back().text, "最短4手でクリアできます。\nコメントに「最短4手」と書きますか？");
+  EXPECT_EQ(f.editor.stage_comment, "最短4手");
+  f.editor.menu_bar.click("元に戻す");  // the note is an edit like any other
+  EXPECT_EQ(f.editor.stage_comment, "");
+}
+
 // What the check answers decides the save: a stage without solution is
 // saved only on Yes; a check the player cancelled stops the save and says
 // so; the old file is then whole.
@@ -311,8 +324,12 @@ TEST_F(Clearability, TheCheckDecidesTheSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // The window holds stage 31 as read, so the save asks no more than
+    // its usual question.
     write_file(f.stage_path(31), {"\"old\"", "\"落ちる物：\"", "1,1,1,1,1", "1,0,0"});
     const std::string old = read_bytes(f.stage_path(31));
+    f.ws.answers = {Answer::yes};
+    f.editor.データ読み込み(31);
     f.editor.click(cell_index(1, 1));
     solver.verdict = {c.kind, 1, "reason"};
     f.ws.boxes.clear();

@@ -106,6 +106,31 @@ TEST(EditorStart, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_EQ(bar.at("連鎖", 9).caption, "&9連鎖");
   EXPECT_EQ(bar.at("連鎖", 10).caption, "10連鎖");
   EXPECT_FALSE(bar.at("解けるか確認").enabled);  // no solver given
+  EXPECT_EQ(bar.at("元に戻す").shortcut, "Ctrl+Z");
+  EXPECT_EQ(bar.at("やり直す").shortcut, "Ctrl+Y");
+  EXPECT_EQ(bar.at("新規").shortcut, "Ctrl+N");
+  EXPECT_EQ(bar.at("ヘルプ").shortcut, "Ctrl+H");
+}
+
+// The help menu asks the window system for the editor's own document, and
+// says so when there is none to open.
+TEST(EditorStart, TheHelpMenuOpensTheEditorsDocument) {
+  struct HelpShelf : RecordingWindowSystem {
+    bool have = true;
+    std::vector<std::string> opened;
+    bool open_help(const std::string& file) override {
+      opened.push_back(file);
+      return have;
+    }
+  } shelf;
+  ステージエディタ editor(shelf, ".");
+  ASSERT_TRUE(editor.menu_bar.click("ヘルプ"));
+  EXPECT_EQ(shelf.opened, std::vector<std::string>{"PirukanEditor.hlp"});
+  EXPECT_TRUE(shelf.boxes.empty());
+  shelf.have = false;
+  editor.menu_bar.click("ヘルプ");
+  ASSERT_EQ(shelf.boxes.size(), 1u);
+  EXPECT_EQ(shelf.boxes[0].text, "ヘルプが見つかりません。");
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ def check_answers_without_display(bin_dir, env, work):
         out = run([str(bin_dir / program), "--help"], env, work)
         check(out.startswith(f"Usage: {program} [--data DIR]\n") and "--version" in out,
               f"{program} --help prints {out!r}")
+        if program == "pirukan-editor":
+            check("completed quota course" in out, "pirukan-editor --help says how it opens")
         refused = subprocess.run([str(bin_dir / program), "--no-such-option"], env=env, cwd=work,
                                  capture_output=True, timeout=60)
         check(refused.returncode == 2 and not refused.stdout
@@ -143,6 +145,7 @@ def main(cmake, build, app_id):
         for program in ("pirukan", "pirukan-editor", "pirukan-sim", "pirukan-solve"):
             check((bin_dir / program).is_file(), f"bin/{program} installed")
         for part in ("pirukan/データ/原子.dat", "pirukan/効果音/起動音.WAV", "pirukan/Pirukan.html",
+                     "pirukan/PirukanEditor.html",
                      "icons/hicolor/48x48/apps/pirukan.png", "icons/hicolor/256x256/apps/pirukan.png",
                      f"applications/{app_id}.desktop", f"metainfo/{app_id}.metainfo.xml"):
             check((prefix / "share" / part).is_file(), f"share/{part} installed")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Random editing through pirukan-sim --editor: many sessions of random
-clicks, letter keys, goal menus, comments, reads, saves and checks, each
-from a fixed seed, with the editor's state checked after every step.
+clicks, letter keys, goal menus, comments, undo and redo, new stages, reads,
+saves and checks, each from a fixed seed, with the editor's state checked
+after every step.
 
   editor_soak.py PIRUKAN_SIM [--seconds S] [--seed FIRST] [--steps N]
 
@@ -66,15 +67,19 @@ def random_step(rng, state):
         return ["menu 全消し"] if rng.random() < 0.3 else [f"menu 連鎖 {rng.randint(1, 20)}"]
     if roll < 0.73:
         return ["menu コメント編集"]
+    if roll < 0.77:
+        return [f"menu {rng.choice(['元に戻す', 'やり直す'])}"]
     # An answer is queued only for a question sure to come next (the driver
     # refuses one that does not fit its box); the boxes after it take their
     # default answers.
     enabled = state["editor_enabled"] and not state["comment_window"]["visible"]
     answer = [f"answer {rng.choice(['yes', 'yes', 'no'])}"] if enabled else []
-    if roll < 0.83:
+    if roll < 0.79:  # a new stage asks only when an edit would be lost
+        return (answer if state["modified"] else []) + ["menu 新規"]
+    if roll < 0.85:
         stage = rng.randint(1, 39)
         return answer + [f"menu 読む{stage // 10} {stage}"]
-    if roll < 0.93:
+    if roll < 0.94:
         return answer + [f"menu 保存 {rng.randint(31, 39)}"]
     if roll < 0.98:
         return ["menu 解けるか確認"]

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
@@ -88,6 +89,15 @@ class CommentView : public QWidget {
     e->ignore();
     view_.run([this] { model_.close_request(); });
   }
+  // Esc hands the hint over as Enter does: the box has no cancel, and a
+  // key that threw the typing away would lose it by a slip.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+      view_.run([this] { model_.close_request(); });
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
 
  private:
   EditorView& view_;
@@ -99,7 +109,6 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromStdString(editor.caption));
   setWindowIcon(window_icon());
   // The menu bar above, the status line below.
   const int dpi = fitting_dpi(*this, ステージエディタ::client_area, 2 * menu_bar_height(*this));
@@ -132,6 +141,16 @@ EditorView::EditorView(ステージエディタ& editor) : editor_(editor) {
   });
   keep_keys_across_menus(*this);
   status_ = new QLabel(statusBar());
+  // A window drawn smaller to fit its screen draws its status line smaller
+  // too; the text keeps the margin every label keeps to the window's edges.
+  const int logical_dpi = status_->logicalDpiX();
+  if (dpi < logical_dpi) {
+    QFont smaller = status_->font();
+    smaller.setPointSizeF(smaller.pointSizeF() * dpi / logical_dpi);
+    status_->setFont(smaller);
+  }
+  const int edge = int(std::lround(LabelView::edge_margin * logical_dpi / 96.0));
+  status_->setContentsMargins(edge, 0, edge, 0);
   statusBar()->addWidget(status_, 1);
   statusBar()->setSizeGripEnabled(false);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -157,6 +176,8 @@ void EditorView::show_placed(std::optional<QPoint> remembered) {
 }
 
 void EditorView::sync() {
+  if (const QString title = QString::fromStdString(editor_.window_title()); windowTitle() != title)
+    setWindowTitle(title);
   for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i].apply(editor_.Label1[i]);
   marks_->sync();
   if (const QString status = QString::fromStdString(editor_.status_line()); status_->text() != status)

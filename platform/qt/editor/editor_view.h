@@ -1,7 +1,7 @@
 #pragma once
 // The stage editor on screen: the editor window ステージエディタ with the
-// beaker, its 60 labels and menu bar, a status line with the goal and the
-// last save, and the comment window 編集コメント.
+// beaker, its 60 labels and menu bar, a status line with the goal and what
+// is saved, and the comment window 編集コメント.
 // Clicks on labels, keys, menu choices, the comment box's edits and the close
 // boxes go to the model; each event is followed by one sync() that pushes
 // what changed to the widgets.

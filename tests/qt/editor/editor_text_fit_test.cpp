@@ -87,6 +87,29 @@ class EditorTextFitTest : public QObject {
     QCOMPARE(e.falling_count, most_falling_for_editor);
   }
 
+  // The longest goal the status line names (a molecule goal read from a
+  // stage) beside each word on the files, and the caption with its mark of
+  // unsaved changes.
+  void the_status_line_and_the_marked_caption() {
+    ステージエディタ& e = f_->editor;
+    e.goal_type = GoalType::molecule;
+    e.goal_target = 255;
+    const auto check_status = [&] {
+      view_->sync();
+      check("status line", overflow_of(view_->status_line()));
+    };
+    check_status();
+    e.click(cell_index(1, 1));
+    check_status();
+    check_caption(*view_);
+    f_->ws.answers = {Answer::yes};
+    e.データ書き込み(38);
+    check_status();
+    f_->ws.answers = {Answer::yes};
+    e.データ読み込み(38);
+    check_status();
+  }
+
   void captions_and_the_comment_box() {
     check_caption(*view_);
     QCOMPARE(view_->findChildren<QPushButton*>().size(), 0);

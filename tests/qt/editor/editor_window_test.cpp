@@ -99,7 +99,10 @@ class EditorWindowTest : public QObject {
   // colour somewhere: where a frame around it runs.
   bool framed(int label, const QColor& colour) {
     const QImage drawn = view().centralWidget()->grab().toImage();
-    const QRect place = view().widget_of(label).geometry();
+    // The picture has the screen's pixels: two a side at scale 2.
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRect logical = view().widget_of(label).geometry();
+    const QRect place(logical.topLeft() * ratio, logical.size() * ratio);
     for (int y = place.top(); y < place.top() + 3; ++y)
       for (int x = place.left(); x <= place.right(); ++x)
         if (drawn.pixelColor(x, y) == colour) return true;
@@ -130,11 +133,34 @@ class EditorWindowTest : public QObject {
     open();
     QCOMPARE(view().status_line().text(), QString("指令：全消しすべし。"));
     action("&5連鎖").trigger();
-    QCOMPARE(view().status_line().text(), QString("指令：5連鎖すべし。"));
+    QCOMPARE(view().status_line().text(), QString("指令：5連鎖すべし。　保存していない変更があります。"));
     f_->ws.answers = {Answer::yes};
     QTest::keyClick(&view(), Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(view().status_line().text(), QString("指令：5連鎖すべし。　ステージ33に保存しました。"));
     QVERIFY(view().status_line().isVisible());
+    QCOMPARE(view().windowTitle(), QString("Zarumeta～Kesupora～　ステージエディタ"));
+    click(cell_index(1, 1));  // an edit after the save is not in the file
+    QCOMPARE(view().status_line().text(), QString("指令：5連鎖すべし。　保存していない変更があります。"));
+    QCOMPARE(view().windowTitle(), QString("*Zarumeta～Kesupora～　ステージエディタ"));
+  }
+
+  void ctrl_z_and_ctrl_y_undo_and_redo() {
+    open();
+    QVERIFY(!action("元に戻す(&U)").isEnabled());
+    click(cell_index(1, 1));
+    QTest::keyClick(&view(), Qt::Key_O);
+    action("&3連鎖").trigger();
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(action("全消し(&A)").isChecked());
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString("H"));
+    QVERIFY(action("やり直す(&R)").isEnabled());
+    QTest::keyClick(&view(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString("O"));
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString(""));
+    QCOMPARE(view().windowTitle(), QString("Zarumeta～Kesupora～　ステージエディタ"));
   }
 
   void goal_menus_show_one_check_mark() {
@@ -180,6 +206,15 @@ class EditorWindowTest : public QObject {
     QVERIFY(!comment.isVisible());
     QVERIFY(view().isEnabled());
     QCOMPARE(editor().stage_comment, std::string("X"));
+
+    // So does Esc: nothing typed is thrown away.
+    action("コメント(&C)...").trigger();
+    box.end(false);
+    QTest::keyClicks(&box, "Y");
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(!comment.isVisible());
+    QVERIFY(view().isEnabled());
+    QCOMPARE(editor().stage_comment, std::string("XY"));
   }
 
   void shift_f1_saves_to_stage_31_after_the_question() {
