@@ -28,13 +28,23 @@ GOAL_KINDS = {"酢酸": 38, "硝酸": 45, "硫酸": 46, "メタノール": 43, "
 GOAL_LEAST = 3
 CHAINS = (2, 3, 4, 5)
 KINDS_FORMED = 30
-# A stage whose proof (pirukan-solve) takes longer does not ship; one whose
-# table of seen positions outgrows the solver's default 256 MiB fails the
-# proof itself.
-PROOF_SECONDS = 5
-# The course test rates each stage within this time; make_stages.py without
-# a limit.
-RATING_SECONDS = 30
+# A stage whose proof (pirukan-solve) searches more positions does not ship
+# (the largest today searches about 50,000); one whose table of seen
+# positions outgrows the solver's default 256 MiB fails the proof itself.
+# Bounds in positions and memory, not seconds: they do not move with the
+# machine's load.
+PROOF_POSITIONS = 500_000
+# The course test rates each stage within this memory (pirukan-solve
+# --memory, MiB); make_stages.py without a limit.
+RATING_MEMORY_MIB = 512
+# Aims the course misses on purpose, with the reason; any other miss fails
+# the strict check.
+KNOWN_MISSES = {
+    "no stage makes 四塩化硫黄 in at least 3 moves":
+        "二塩化硫黄 forms as soon as two Cl stand beside an S, so four Cl never gather "
+        "around one S a piece at a time: the figure can only close in the move that "
+        "brings its last atoms together, which no stage of three moves or more sets up",
+}
 # A hint tells the idea, never the column.
 COLUMN_WORDS = re.compile(r"[1-5１-５二三四五]列|[1-5１-５一二三四五]列目|[右左]はし")
 
@@ -165,5 +175,5 @@ def misses(stages):
 def proof_misses(results):
     """The stages whose proof took too long, from pirukan-solve --json's
     objects by stage number."""
-    return [f"stage {n}: the proof took {r['seconds']:.1f} s, at most {PROOF_SECONDS}"
-            for n, r in sorted(results.items()) if r["seconds"] > PROOF_SECONDS]
+    return [f"stage {n}: the proof searched {r['positions']} positions, at most {PROOF_POSITIONS}"
+            for n, r in sorted(results.items()) if r["positions"] > PROOF_POSITIONS]

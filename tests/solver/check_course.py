@@ -6,7 +6,8 @@ Usage: check_course.py [--strict] PIRUKAN_SOLVE DATA_DIR
 
 Fails when a stage has no solution (or the search hits a bound) or when the
 least number of moves is not the N its comment promises the player; with
---strict also when the course misses one of its aims (tools/course_check.py).
+--strict also when the rating fails or the course misses one of its aims
+(tools/course_check.py) other than those it misses on purpose.
 """
 import json
 import re
@@ -15,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from course_check import RATING_SECONDS, misses, proof_misses, read_stage  # noqa: E402
+from course_check import KNOWN_MISSES, RATING_MEMORY_MIB, misses, proof_misses, read_stage  # noqa: E402
 
 STAGES = range(1, 40)
 
@@ -27,7 +28,7 @@ def comment_moves(data, n):
 
 
 def course_misses(solve, data):
-    out = subprocess.run([solve, "--data", str(data), "--rate", "--limit", str(RATING_SECONDS),
+    out = subprocess.run([solve, "--data", str(data), "--rate", "--memory", str(RATING_MEMORY_MIB),
                           *map(str, STAGES)], capture_output=True, text=True, timeout=600)
     rated = {int(r["stage"]): r for r in map(json.loads, out.stdout.splitlines())}
     if out.stderr.strip() or sorted(rated) != list(STAGES):
@@ -64,8 +65,9 @@ def main():
     missed = proof_misses(results) + course_misses(solve, data)
     print(f"the course misses {len(missed)} of its aims" if missed else "the course meets its aims")
     for m in missed:
-        print(f"  {m}")
-    sys.exit(1 if errors or (strict and missed) else 0)
+        print(f"  {m}" + (f" (on purpose: {KNOWN_MISSES[m]})" if m in KNOWN_MISSES else ""))
+    unexpected = [m for m in missed if m not in KNOWN_MISSES]
+    sys.exit(1 if errors or (strict and unexpected) else 0)
 
 
 if __name__ == "__main__":

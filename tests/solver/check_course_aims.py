@@ -107,9 +107,9 @@ def main():
         if wrong:
             print(f"     expected {expected!r}, got {found}")
         failures += wrong
-    slow = proof_misses({3: {"seconds": 6.2}, 4: {"seconds": 0.1}})
-    wrong = slow != ["stage 3: the proof took 6.2 s, at most 5"]
-    print(f"{'FAIL' if wrong else 'ok  '} a proof too slow")
+    slow = proof_misses({3: {"positions": 500_001}, 4: {"positions": 12}})
+    wrong = slow != ["stage 3: the proof searched 500001 positions, at most 500000"]
+    print(f"{'FAIL' if wrong else 'ok  '} a proof too large")
     if wrong:
         print(f"     got {slow}")
     failures += wrong
