@@ -11,8 +11,21 @@ void メイン::お手本_click() {
   const int stage = finished_stage_;
   start_quota_at(stage);
   if (!play.quota_mode || !play.clocks.fall) return;  // the stage could not be set up
-  Advice a = advice_->way_on(question());
+  follow_play();  // the new set-up makes older answers stale, not this one
+  // The stage waits at its start for the answer, which may come later.
+  落下タイマー.stop();
+  way_asked_ = true;
+  const std::uint64_t generation = ++way_generation_;
+  advice_->ask_way_on(question(), [this, generation, stage](Advice a) {
+    demonstration_answer(generation, stage, std::move(a));
+  });
+}
+
+void メイン::demonstration_answer(std::uint64_t generation, int stage, Advice a) {
+  if (generation != way_generation_) return;  // the player went on meanwhile
+  way_asked_ = false;
   if (a.kind != Advice::Kind::way) {
+    落下タイマー.set_running(play.clocks.fall && enabled && window_active);
     ws_.ask({"お手本", "このステージのお手本は見つかりませんでした。", Icon::information, Buttons::ok, Answer::ok});
     return;
   }

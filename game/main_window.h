@@ -214,6 +214,8 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // be cleared.
   void follow_play();
   AdviceQuestion question() const;
+  void hint_answer(std::uint64_t generation, Advice a);
+  void demonstration_answer(std::uint64_t generation, int stage, Advice a);
   void dead_end_answer(std::uint64_t generation, std::optional<bool> clearable);
   void demonstration_step();
   void end_demonstration();
@@ -237,6 +239,11 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::uint32_t seen_setups_ = 0;
   std::uint16_t seen_landings_ = 0;
   std::uint64_t question_generation_ = 0;  // an answer to an older question is dropped
+  // A hint or demonstration asked for and not yet answered: the answer
+  // counts only for the board it was asked on.
+  std::uint64_t way_generation_ = 0;
+  bool way_asked_ = false;
+  bool fell_before_hint_ = false;  // the fall's timer ran when the hint was asked
   int finished_stage_ = 0;                 // the last stage cleared or lost
   std::uint32_t finished_setup_ = 0;       // the set-up of the last stage cleared
   struct Demonstration {

@@ -35,10 +35,22 @@ AdviceQuestion メイン::question() const { return {stage_in_play_, settings_re
 void メイン::ヒント_click() {
   // Only while a piece falls: during a resolution the board is not yet
   // where the next piece starts.
-  if (!advice_ || !play.quota_mode || !play.clocks.fall || demo_) return;
-  const bool falls = 落下タイマー.running();
+  if (!advice_ || !play.quota_mode || !play.clocks.fall || demo_ || way_asked_) return;
+  // The fall waits for the answer, which may come later, off the window's
+  // thread; a landing or a new set-up meanwhile makes it stale.
+  fell_before_hint_ = 落下タイマー.running();
   落下タイマー.stop();
-  hint = advice_->way_on(question());
+  way_asked_ = true;
+  const std::uint64_t generation = ++way_generation_;
+  AdviceQuestion q = question();
+  q.hint = true;
+  advice_->ask_way_on(std::move(q), [this, generation](Advice a) { hint_answer(generation, std::move(a)); });
+}
+
+void メイン::hint_answer(std::uint64_t generation, Advice a) {
+  if (generation != way_generation_) return;  // the board has moved on
+  way_asked_ = false;
+  hint = std::move(a);
   if (hint->kind == Advice::Kind::way) {
     ヒント列.place.left = beaker_cell_place(hint->moves.front().column, rows).left;
     ヒント列.visible = true;
@@ -46,7 +58,7 @@ void メイン::ヒント_click() {
     ヒント表示.start();
   }
   ws_.ask({"ヒント", hint_text(*hint), Icon::information, Buttons::ok, Answer::ok});
-  if (falls && enabled && window_active) 落下タイマー.start();
+  if (fell_before_hint_ && enabled && window_active && play.clocks.fall && !demo_) 落下タイマー.start();
 }
 
 void メイン::follow_play() {
@@ -54,6 +66,8 @@ void メイン::follow_play() {
     seen_setups_ = play.stage_setups;
     seen_landings_ = play.landings;
     ++question_generation_;
+    ++way_generation_;
+    way_asked_ = false;
     dead_end.reset();
     クリア判定表示.visible = false;
     ヒント列.visible = false;
@@ -61,6 +75,8 @@ void メイン::follow_play() {
   }
   if (play.landings == seen_landings_ || !play.quota_mode || !play.clocks.fall) return;
   seen_landings_ = play.landings;
+  ++way_generation_;
+  way_asked_ = false;
   // The hint was for the piece that has landed.
   ヒント列.visible = false;
   ヒント表示.stop();

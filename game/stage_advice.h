@@ -28,6 +28,9 @@ struct AdviceQuestion {
   StageRecord stage;
   SettingsRecord options;
   PlayState now;
+  // Asked for a hint, which the player waits for: an answer that would take
+  // long may be given up as unknown.
+  bool hint = false;
 };
 
 struct Advice {
@@ -41,12 +44,13 @@ struct Advice {
 class StageAdvice {
  public:
   virtual ~StageAdvice() = default;
-  // Searched at once, on the caller's thread.
-  virtual Advice way_on(const AdviceQuestion& q) = 0;
+  // The shortest way on, for a hint or a demonstration. Answers of both
+  // kinds of question may come at once or later on the caller's thread; a
+  // later question of a kind abandons the search of an earlier one of that
+  // kind, whose answer may then never come.
+  virtual void ask_way_on(AdviceQuestion q, std::function<void(Advice)> answered) = 0;
   // Whether the stage can still be cleared: answered with true or false, or
-  // nullopt when a limit cut the search short. An answer may come at once
-  // or later on the caller's thread; a later question abandons the search
-  // of an earlier one, whose answer may then never come.
+  // nullopt when a limit cut the search short.
   virtual void ask_clearable(AdviceQuestion q, std::function<void(std::optional<bool>)> answered) = 0;
 };
 

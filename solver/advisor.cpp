@@ -7,13 +7,14 @@
 
 namespace pirukan::solve {
 
-Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop) {
+Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop, double seconds) {
   Advice a;
   try {
     StagePlay play(q.stage, q.options);
     Limits limits;
     limits.memory_bytes = advice_memory_bytes;
     limits.stop = stop;
+    limits.seconds = seconds;
     Solver solver(play, q.stage.falling_count(), limits);
     Result r = solver.solve_from(q.now);
     if (r.verdict == Verdict::solved) {

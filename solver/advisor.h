@@ -11,13 +11,16 @@ namespace pirukan::solve {
 // memory.
 inline constexpr std::size_t advice_memory_bytes = std::size_t(32) << 20;
 // Searches from q; `stop`, when given and set, ends the search early with
-// an unknown answer.
-Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop = nullptr);
+// an unknown answer, and so does a search that runs past `seconds` (0: no
+// limit).
+Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop = nullptr, double seconds = 0);
 
 // Every answer at once, on the caller's thread.
 class Advisor : public StageAdvice {
  public:
-  Advice way_on(const AdviceQuestion& q) override { return shortest_way_on(q); }
+  void ask_way_on(AdviceQuestion q, std::function<void(Advice)> answered) override {
+    answered(shortest_way_on(q));
+  }
   void ask_clearable(AdviceQuestion q, std::function<void(std::optional<bool>)> answered) override;
 };
 
