@@ -15,6 +15,10 @@ namespace pirukan {
 inline constexpr int columns = 5;
 inline constexpr int rows = 8;
 inline constexpr int cell_count = columns * rows;
+// Where each atom is released: the top cell of the middle column. A game
+// ends when that column fills up.
+inline constexpr int release_column = 3;
+inline constexpr int release_row = rows;
 inline constexpr int label_count = 43;  // the cells and the three pieces
 inline constexpr int second_next_atom = 40;
 inline constexpr int next_atom = 41;

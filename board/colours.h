@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/controls/label.h"
+#include "board/rgb.h"
 
 namespace pirukan {
 

@@ -51,12 +51,7 @@ void メイン::demonstration_step() {
     play.key(m.keys[d.key++], 0);  // the play says the conversion on the message line
     return;
   }
-  while (play.fall_x != m.column) {
-    const int before = play.fall_x;
-    play.key(play.fall_x < m.column ? vk::right : vk::left, 0);
-    if (play.fall_x == before) break;
-  }
-  play.key(vk::enter, 0);
+  play.drop_into(m.column);
   ++d.move;
   d.key = 0;
 }

@@ -4,6 +4,7 @@
 
 #include "board/rounding.h"
 #include "game/play.h"
+#include "platform/key_codes.h"
 
 namespace pirukan {
 
@@ -58,13 +59,23 @@ void Play::判定() {
 }
 
 void Play::release_next_atom() {
-  fall_x = 3;
-  fall_y = 8;
+  fall_x = release_column;
+  fall_y = release_row;
   falling_in_beaker = true;
   falling_active = true;
   clocks.fall = true;
   clocks.clock = true;
 }
+
+bool Play::steer_to(int x) {
+  while (fall_x != x) {
+    const int before = fall_x;
+    if (!key(fall_x < x ? vk::right : vk::left, 0) || fall_x == before) return false;
+  }
+  return true;
+}
+
+bool Play::drop_into(int x) { return steer_to(x) && key(vk::enter, 0); }
 
 void Play::hard_drop() {
   goal_armed = true;

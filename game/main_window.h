@@ -55,6 +55,9 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void close_request();
   void 発生物質表示_click();
   void key_down(int key, int mask);
+  // The falling piece steered to column x and dropped, as one step of the
+  // window: false, and nothing dropped, when x cannot be reached.
+  bool drop_into(int x);
 
   // ---- controls ----
   static constexpr Rect client_area{0, 0, 7380, 7365};

@@ -50,7 +50,7 @@ class Play : public PlayState {
   // The stages of the course; [1..39]: stage n cleared, [0]: the course
   // completed, [40] carried along in the settings file.
   std::uint8_t last_quota_stage = 30;
-  std::array<bool, 41> stage_cleared{};
+  std::array<bool, last_stage + 2> stage_cleared{};
   std::string stage_comment, stage_drop_text;  // the stage in play's two texts
   // Bumped when a stage set-up or a quota game over abandons the resolution
   // in progress: the pass that was running stops where it is.
@@ -60,6 +60,12 @@ class Play : public PlayState {
   void start();                     // a normal game, under the options
   void start_quota(int stage = 1);  // quota mode, from that stage of the stage source
   bool key(int key, int mask);      // false: refused by its condition (not Esc)
+  // The falling piece steered to column x with the arrow keys, as far as
+  // the columns in the way let it: false when one stopped it.
+  bool steer_to(int x);
+  // Steered to column x and dropped with Enter, as one step: false, and
+  // nothing dropped, when column x cannot be reached or nothing falls.
+  bool drop_into(int x);
   void 下();                        // a fall tick
   void resolution_pass();           // a pass of the resolution
   void vanish_frame();              // a frame of the vanish animation

@@ -21,7 +21,7 @@ struct PlayState {
   std::array<std::int16_t, 6> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
   // The falling atom: its cell and its quarter step within the cell. While
   // the board resolves it waits beside the beaker instead.
-  std::int16_t fall_x = 3, fall_y = 8;
+  std::int16_t fall_x = release_column, fall_y = release_row;
   std::uint8_t fall_step = 0;
   bool falling_in_beaker = true;
   bool falling_active = false;
@@ -37,7 +37,7 @@ struct PlayState {
   // The resolution in progress.
   std::int16_t chain_count = 0;
   bool molecule_found = false;
-  std::array<std::int16_t, 41> vanish_list{};  // positions 1..40
+  std::array<std::int16_t, cell_count + 1> vanish_list{};  // positions 1..40
   std::int16_t vanish_target = 0, vanish_registered = 0;
   std::int32_t pending_bonus = 0;
   std::int16_t animation_tick = 0;

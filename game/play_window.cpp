@@ -164,6 +164,13 @@ void メイン::key_down(int key, int mask) {
     Label1[falling_atom].colour = colour;
 }
 
+bool メイン::drop_into(int x) {
+  if (demo_) return false;  // the demonstration drops its pieces itself
+  bool dropped = false;
+  step([&] { dropped = play.drop_into(x); });
+  return dropped;
+}
+
 void メイン::vanish_frame() {
   // The cells flash in random colours until the last frame empties them.
   std::vector<int> flashing;

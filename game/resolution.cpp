@@ -32,7 +32,7 @@ void Play::resolution_pass() {
   release_next_atom();
   // A game that has just ended meets no more goals: its score has been
   // ranked already.
-  if (next_free_row[3] == 9)
+  if (next_free_row[release_column] == rows + 1)
     ゲームオーバー();
   else if (goal_type == GoalType::chain && goal_target < chain_count)
     指令達成();

@@ -11,7 +11,7 @@ void メイン::設定データ読み込み() {
   colour_scheme = r.colour_scheme;  // applied at the end of the load
   settings_.apply(r);
   play.stage_cleared = r.stage_cleared;
-  for (int n = 1; n <= 39; ++n) menus.stages[n]->checked = play.stage_cleared[n];
+  for (int n = first_stage; n <= last_stage; ++n) menus.stages[n]->checked = play.stage_cleared[n];
   // The command rule has the last word on ノルマ, except in the oldest layout.
   if (!r.oldest_layout()) menus.ノルマ->enabled = settings_.指令モード.value == 1;
 }

@@ -3,6 +3,8 @@
 // with both 30, so d + 5 × the modifier mask covers the stages 1..39.
 #include <optional>
 
+#include "datafiles/stage_file.h"
+
 namespace pirukan {
 
 // nullopt for stage 0 and for Shift, which would reach numbers that are no
@@ -11,7 +13,7 @@ constexpr std::optional<int> keypad_stage(int digit, int mask) {
   constexpr int shift = 1;
   if (mask & shift) return std::nullopt;
   const int stage = digit + 5 * mask;
-  if (stage < 1 || stage > 39) return std::nullopt;
+  if (stage < first_stage || stage > last_stage) return std::nullopt;
   return stage;
 }
 

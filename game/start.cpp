@@ -18,8 +18,8 @@ void Play::start() {
   for (int i = 0; i < pool_size; ++i) atom_pool[i] = board.code_of(pool[i]);
   for (int piece : {second_next_atom, next_atom, falling_atom}) board.set(piece, draw_from_pool());
   falling_active = true;
-  fall_x = 3;
-  fall_y = 8;
+  fall_x = release_column;
+  fall_y = release_row;
   falling_in_beaker = true;
   goal_type = GoalType::none;
   goal_number = 0;

@@ -8,14 +8,9 @@ namespace {
 void drop(Session& s, int column, int line) {
   メイン& m = s.main;
   if (!m.enabled || !m.落下タイマー.running()) throw ScriptError(line, "no piece is falling");
-  while (m.play.fall_x != column) {
-    const int before = m.play.fall_x;
-    m.key_down(m.play.fall_x < column ? vk::right : vk::left, 0);
-    if (m.play.fall_x == before)
-      throw ScriptError(line, "column " + std::to_string(column) + " cannot be reached from column " +
-                                  std::to_string(before));
-  }
-  m.key_down(vk::enter, 0);
+  if (!m.drop_into(column))
+    throw ScriptError(line, "column " + std::to_string(column) + " cannot be reached from column " +
+                                std::to_string(m.play.fall_x));
   settle_resolution(s, line);
 }
 

@@ -36,8 +36,8 @@ bool Play::ノルマモード関係() {
     ゲームオーバー();
     return false;
   }
-  fall_x = 3;
-  fall_y = 8;
+  fall_x = release_column;
+  fall_y = release_row;
   fall_step = 0;
   falling_in_beaker = true;
   fall_suppression = 1000;
@@ -53,7 +53,7 @@ bool Play::ノルマモード関係() {
   ask("準備ができたらOKを押して下さい。");
   // A stage whose middle column is already full ends the game at once, as
   // column 3 filling up does in play: no atom could fall.
-  if (next_free_row[3] == rows + 1) {
+  if (next_free_row[release_column] == rows + 1) {
     ゲームオーバー();
     return false;
   }

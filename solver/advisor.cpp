@@ -20,8 +20,9 @@ Advice shortest_way_on(const AdviceQuestion& q, const std::atomic<bool>* stop, d
     if (r.verdict == Verdict::solved) {
       a.kind = Advice::Kind::way;
       a.moves = std::move(r.solution);
-    } else if (r.verdict == Verdict::no_solution && !r.depth_bound) {
-      // Bounded by the diamonds it follows, "no way" would be a guess.
+    } else if (r.verdict == Verdict::no_solution) {
+      // Within the diamonds after the list that pirukan-solve follows too:
+      // the stage is lost as the solver and the course's proofs count it.
       a.kind = Advice::Kind::no_way;
     }
   } catch (const std::runtime_error&) {

@@ -1,6 +1,9 @@
 #pragma once
 // The game's questions about a quota stage answered by the solver, searching
-// from the position on the board with a bounded table of seen positions.
+// from the position on the board with a bounded table of seen positions and
+// the solver's own bound of diamonds after the falling list: a stage with
+// no way on within that bound is lost, as pirukan-solve and the course's
+// proofs count it.
 #include <atomic>
 
 #include "game/stage_advice.h"

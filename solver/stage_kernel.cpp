@@ -108,7 +108,7 @@ bool StageKernel::convert(KernelState& s, int key) const {
 Landing StageKernel::drop(KernelState& s, AtomGrid& grid, int x) const {
   // The piece is released over column 3 at the top row: it passes beside
   // every column that is not full.
-  for (int c = 3; c != x;) {
+  for (int c = release_column; c != x;) {
     c += x > c ? 1 : -1;
     if (s.free_row[c] > rows) return Landing::unreachable;
   }
@@ -131,7 +131,7 @@ Landing StageKernel::resolve(KernelState& s, AtomGrid& grid) const {
     const std::optional<Found> found = 分子検索(grid, kinds_, s.changed);
     if (!found) {
       s.changed = 0;
-      if (s.free_row[3] == rows + 1) return Landing::over;
+      if (s.free_row[release_column] == rows + 1) return Landing::over;
       if (goal_ == GoalType::chain && target_ < chain) return Landing::cleared;
       return Landing::settled;
     }

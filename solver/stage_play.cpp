@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/key_codes.h"
 
 namespace pirukan::solve {
 
@@ -42,15 +41,9 @@ bool StagePlay::convert(int key) {
 }
 
 Landing StagePlay::drop(int x) {
-  Play& p = play_;
-  while (p.fall_x != x) {
-    const int before = p.fall_x;
-    p.key(p.fall_x < x ? vk::right : vk::left, 0);
-    if (p.fall_x == before) return Landing::unreachable;
-  }
   try {
-    p.key(vk::enter, 0);
-    if (!p.settle()) throw std::logic_error("a resolution that does not end");
+    if (!play_.drop_into(x)) return Landing::unreachable;
+    if (!play_.settle()) throw std::logic_error("a resolution that does not end");
     return Landing::settled;
   } catch (const StageCleared&) {
     return Landing::cleared;

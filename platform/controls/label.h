@@ -5,19 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "board/rgb.h"
+
 namespace pirukan {
-
-struct Rgb {
-  std::uint8_t red = 0, green = 0, blue = 0;
-  friend bool operator==(Rgb, Rgb) = default;
-  static Rgb from_24bit(std::uint32_t v) {
-    return {std::uint8_t(v & 0xff), std::uint8_t((v >> 8) & 0xff),
-            std::uint8_t((v >> 16) & 0xff)};
-  }
-};
-
-inline constexpr Rgb black{0, 0, 0};
-inline constexpr Rgb window_grey{192, 192, 192};
 
 enum class Align { left, centre, right };
 

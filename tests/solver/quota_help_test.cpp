@@ -216,6 +216,59 @@ TEST_F(QuotaHelp, EscStopsTheDemonstrationAtTheStagesStart) {
   EXPECT_TRUE(game.落下タイマー.running());
 }
 
+// Answers that come later, held until the test hands them over, as the
+// game's windows get them from their background searches.
+class HeldAdvice : public StageAdvice {
+ public:
+  void ask_way_on(AdviceQuestion q, std::function<void(Advice)> answered) override {
+    way = [q = std::move(q), answered = std::move(answered)] { answered(solve::shortest_way_on(q)); };
+  }
+  void ask_clearable(AdviceQuestion, std::function<void(std::optional<bool>)>) override {}
+  std::function<void()> way;
+};
+
+class LaterAnswers : public QuotaHelp {
+ protected:
+  HeldAdvice held;
+  void SetUp() override {
+    QuotaHelp::SetUp();
+    game.set_advice(&held);
+    ASSERT_TRUE(start_stage(shipped_stages().front()));
+    ws.boxes.clear();
+  }
+};
+
+TEST_F(LaterAnswers, TheHintWaitsWithTheFallAndComesForTheBoardItWasAskedOn) {
+  game.ヒント_click();
+  ASSERT_TRUE(held.way);
+  EXPECT_TRUE(ws.boxes.empty());
+  EXPECT_FALSE(game.落下タイマー.running());
+  game.ヒント_click();  // asked already: not asked again
+  held.way();
+  ASSERT_EQ(ws.boxes.size(), 1u);
+  EXPECT_TRUE(ws.boxes.back().text.starts_with("あと"));
+  EXPECT_TRUE(game.落下タイマー.running());
+}
+
+TEST_F(LaterAnswers, AnAnswerForAPieceThatHasLandedIsDropped) {
+  game.ヒント_click();
+  const auto answer = held.way;
+  play_move({{}, 1});
+  const std::size_t boxes = ws.boxes.size();
+  answer();
+  EXPECT_EQ(ws.boxes.size(), boxes);
+  EXPECT_FALSE(game.hint.has_value());
+}
+
+TEST_F(LaterAnswers, TheDemonstrationStartsWhenItsAnswerComes) {
+  game.key_down(vk::q, 0);
+  game.お手本_click();
+  EXPECT_FALSE(game.demonstrating());
+  EXPECT_FALSE(game.落下タイマー.running());
+  held.way();
+  EXPECT_TRUE(game.demonstrating());
+}
+
 // "No way" only where the search saw every way: a search cut at its bound of
 // diamonds after the list does not say the stage is lost.
 TEST(SolverBound, NoWayOnlyWhenTheSearchRanOut) {

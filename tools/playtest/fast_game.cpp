@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/key_codes.h"
 
 namespace pirukan::playtest {
 namespace {
@@ -50,13 +49,8 @@ bool FastGame::place(int x) {
   return !over_;
 }
 
-void FastGame::steer(int x) {
-  while (play_.fall_x != x) {
-    const int before = play_.fall_x;
-    play_.key(x < before ? vk::left : vk::right, 0);
-    if (play_.fall_x == before) return;  // refused: the column is not reachable
-  }
-}
+// A column that cannot be reached leaves the piece where it stopped.
+void FastGame::steer(int x) { play_.steer_to(x); }
 
 void FastGame::restore(const Snapshot& s) {
   play_ = s.game;

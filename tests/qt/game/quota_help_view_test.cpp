@@ -1,7 +1,7 @@
 // Quota mode's help on screen: the hint marks its column behind the cells
-// for a few seconds, the notice of a dead end comes from the search on its
-// own thread, a newer question drops the older one's answer, and the
-// notice's switch is remembered for the next run.
+// for a few seconds and comes from a search off the window's thread, as
+// the notice of a dead end does, a newer question drops the older one's
+// answer, and the notice's switch is remembered for the next run.
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -115,6 +115,20 @@ class QuotaHelpViewTest : public QObject {
     QVERIFY(g->game->dead_end == true);
     g->view->run([&] { g->game->ステージ選択(stage); });
     QVERIFY(notice.isHidden());
+  }
+
+  void the_hint_comes_from_the_background_search_while_the_fall_waits() {
+    std::optional<Game> g;
+    qt::BackgroundAdvice advice([&](const std::function<void()>& answer) { g->view->run(answer); });
+    g.emplace(advice);
+    const std::size_t boxes = g->ws.boxes.size();
+    QAction* hint = testing::find_action(*g->view->menuBar(), "ヒント(&H)");
+    hint->trigger();
+    // Asked, not yet answered: the window goes on, the fall waits.
+    QVERIFY(!g->view->timer_driver().qtimer(g->game->落下タイマー).isActive());
+    QTRY_COMPARE(g->ws.boxes.size(), boxes + 1);
+    QCOMPARE(QString::fromStdString(g->ws.boxes.back().text), QStringLiteral("あと2手：この原子は2列目へ"));
+    QVERIFY(g->view->timer_driver().qtimer(g->game->落下タイマー).isActive());
   }
 
   void a_newer_question_drops_the_older_answer() {
