@@ -12,6 +12,8 @@ using Bits = std::uint64_t;
 // The cells in the order the scans try them, from the top row down and
 // each row from the left.
 constexpr int scan_bit(int x, int y) { return (rows - y) * columns + (x - 1); }
+constexpr Bits bit(int x, int y) { return Bits(1) << scan_bit(x, y); }
+constexpr Bits row(int y) { return ((Bits(1) << columns) - 1) << scan_bit(1, y); }
 
 inline constexpr Bits whole_board = (Bits(1) << cell_count) - 1;
 // The cells not in the leftmost, and not in the rightmost, column.

@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 
 #include "molecules/scan_bits.h"
 #include "molecules/search.h"
@@ -27,15 +26,6 @@ constexpr CellMask within(int x, int y, int steps) {
     for (int dy = -steps; dy <= steps; ++dy)
       if ((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) <= steps) m |= cell_bit(x + dx, y + dy);
   return m;
-}
-
-// The sight of every cell, by cell_index, as `of(x, y)` gives it.
-template <class Of>
-constexpr std::array<CellMask, cell_count> table(Of of) {
-  std::array<CellMask, cell_count> t{};
-  for (int x = 1; x <= columns; ++x)
-    for (int y = 1; y <= rows; ++y) t[cell_index(x, y)] = of(x, y);
-  return t;
 }
 
 using scan::scan_bit;
@@ -60,11 +50,6 @@ inline std::uint64_t to_try(const std::array<std::uint64_t, cell_count>& seen, C
   std::uint64_t m = 0;
   for (; changed; changed &= changed - 1) m |= seen[std::size_t(std::countr_zero(changed))];
   return m;
-}
-
-// Whether trying (x, y) with the sight `t` can find anything new.
-constexpr bool sees(const std::array<CellMask, cell_count>& t, int x, int y, CellMask changed) {
-  return (t[cell_index(x, y)] & changed) != 0;
 }
 
 }  // namespace pirukan::sight

@@ -22,8 +22,10 @@ constexpr auto square_seen = sight::seen_by([](int x, int y) {
   return x < columns && y < rows ? sight::block(x, y, x + 1, y + 1) : 0;
 });
 constexpr auto star_seen = sight::seen_by([](int x, int y) { return sight::within(x, y, 1); });
-constexpr auto across_sight = sight::table([](int x, int y) { return sight::block(x - 1, y, x + 2, y); });
-constexpr auto up_sight = sight::table([](int x, int y) { return sight::block(x, y - 1, x, y + 2); });
+constexpr auto across_seen =
+    sight::seen_by([](int x, int y) { return x == 2 || x == 3 ? sight::block(x - 1, y, x + 2, y) : 0; });
+constexpr auto up_seen =
+    sight::seen_by([](int x, int y) { return y >= 2 && y <= rows - 2 ? sight::block(x, y - 1, x, y + 2) : 0; });
 // The acetic acid figure on row y reads the rows beside it, by y.
 constexpr auto acetic_sight = [] {
   std::array<CellMask, rows + 1> t{};
@@ -116,41 +118,43 @@ std::optional<Found> 水素核融合検索(const AtomGrid& b, const KindSwitches
 }
 
 std::optional<Found> 酢酸検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
-  // Its two carbons stand side by side.
+  if (!on.enabled(酢酸)) return std::nullopt;
   const scan::Bits c = b.cells_of(atom::C);
-  if (!on.enabled(酢酸) || !(c & scan::right_in(c))) return std::nullopt;
   // Every row of the figure with its methyl group on the left comes first.
   for (bool mirrored : {false, true})
-    for (int y = 2; y <= rows - 1; ++y)
-      if (acetic_sight[y] & changed)
+    for (int y = 2; y <= rows - 1; ++y) {
+      // The carboxyl C in the middle column and the methyl C beside it.
+      const scan::Bits carbons = scan::bit(3, y) | scan::bit(mirrored ? 4 : 2, y);
+      if ((c & carbons) == carbons && (acetic_sight[y] & changed))
         if (auto f = acetic_acid(b, y, mirrored)) return f;
+    }
   return std::nullopt;
 }
 
 std::optional<Found> 直線型検索(const AtomGrid& b, const KindSwitches& on, CellMask changed) {
-  // The two middle cells are C and C or N and N, side by side or one over
-  // the other.
-  const scan::Bits c = b.cells_of(atom::C), n = b.cells_of(atom::N);
-  if (!(c & (scan::right_in(c) | scan::above_in(c))) && !(n & (scan::right_in(n) | scan::above_in(n))))
-    return std::nullopt;
   if (!on.enabled(シアン) && !on.enabled(アセチレン) && !on.enabled(アジ化水素))
     return std::nullopt;
+  // A run's middle cells are C and C or N and N: across, the first of them
+  // has its twin to its right; upright, above it.
+  const scan::Bits c = b.cells_of(atom::C), n = b.cells_of(atom::N);
+  const scan::Bits across = (c & scan::right_in(c)) | (n & scan::right_in(n));
+  const scan::Bits upright = (c & scan::above_in(c)) | (n & scan::above_in(n));
   // Horizontal runs from the top row down, then vertical ones from the
-  // lowest up.
-  for (int y = rows; y >= 1; --y)
-    for (int x : {2, 3}) {
-      if (!sight::sees(across_sight, x, y, changed)) continue;
-      const Cell run[] = {{x - 1, y}, {x, y}, {x + 1, y}, {x + 2, y}};
-      if (auto k = run_of_four(b, on, run[0], run[1], run[2], run[3]))
-        return Found{*k, {}, {std::begin(run), std::end(run)}};
-    }
+  // lowest up, each row from the left.
+  for (scan::Bits m = sight::to_try(across_seen, changed) & across; m; m &= m - 1) {
+    const auto [x, y] = sight::scanned_cell(std::countr_zero(m));
+    const Cell run[] = {{x - 1, y}, {x, y}, {x + 1, y}, {x + 2, y}};
+    if (auto k = run_of_four(b, on, run[0], run[1], run[2], run[3]))
+      return Found{*k, {}, {std::begin(run), std::end(run)}};
+  }
+  const scan::Bits ups = sight::to_try(up_seen, changed) & upright;
   for (int y = 2; y <= rows - 2; ++y)
-    for (int x = 1; x <= columns; ++x) {
-      if (!sight::sees(up_sight, x, y, changed)) continue;
+    for (scan::Bits m = ups & scan::row(y); m; m &= m - 1) {
+      const int x = sight::scanned_cell(std::countr_zero(m)).x;
       const Cell run[] = {{x, y - 1}, {x, y}, {x, y + 1}, {x, y + 2}};
       if (auto k = run_of_four(b, on, run[0], run[1], run[2], run[3]))
         return Found{*k, {}, {std::begin(run), std::end(run)}};
-  }
+    }
   return std::nullopt;
 }
 
