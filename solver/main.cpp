@@ -34,7 +34,8 @@ constexpr int exit_refused = 2;   // bad arguments or a file that cannot be read
 
 struct Options {
   std::string refusal;  // what is wrong with the arguments; empty when nothing
-  fs::path data_dir;
+  fs::path data_dir;  // empty: the game's, found when a stage number needs it
+  const char* program = "";  // argv[0]: where the game's data folder is looked for
   std::optional<fs::path> settings_file;
   bool json = false;
   bool first_moves = false;
@@ -84,7 +85,7 @@ Options read_options(int argc, char** argv) {
     return refused(e.what());
   }
   if (o.stages.empty()) return refused("no stage given");
-  if (o.data_dir.empty()) o.data_dir = data_folder(argv[0]);  // as the game finds it
+  o.program = argv[0];
   return o;
 }
 
@@ -217,7 +218,10 @@ StageReport solve_stage(const std::string& arg, const Options& o) {
   StageReport r{arg, stage_number(arg), {}, std::nullopt, std::nullopt};
   if (r.number && (*r.number < first_stage || *r.number > last_stage))
     throw DataFileError("no stage " + arg + ": the stages are 1.." + std::to_string(last_stage));
-  const fs::path file = r.number ? stage_file_path(o.data_dir, *r.number) : fs::path(arg);
+  // A stage given by its path needs no data folder, so a folder that
+  // cannot be found is said only for a stage number.
+  const fs::path file =
+      r.number ? stage_file_path(o.data_dir.empty() ? data_folder(o.program) : o.data_dir, *r.number) : fs::path(arg);
   StageRecord record;
   std::optional<SettingsRecord> options;
   try {

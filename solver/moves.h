@@ -4,6 +4,7 @@
 // moves), then the column it is dropped into, one of those the arrow keys
 // can reach from the top of column 3. The search and the walk both take
 // their moves from here; they are played by the stage's kernel.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,26 +43,42 @@ class Moves {
   // molecule (the stage's first position and a position of the game may).
   const std::vector<Converted>& conversions(const Position& p, bool settled);
   // Drops the piece of c into each reachable column; visit(landing, move)
-  // sees the game right after the landing and returns true to stop.
-  template <class Visit>
-  bool drops(const Converted& c, Visit visit) {
+  // sees the game right after the landing and returns true to stop. Every
+  // column is played first and `ahead` is shown each position a landing
+  // settled in, so that the caller can fetch what it will look up in its
+  // table of seen positions while the others are played.
+  template <class Visit, class Ahead>
+  bool drops(const Converted& c, Visit visit, Ahead ahead) {
+    std::array<Landing, columns + 1> landings{};
     for (int x = 1; x <= columns; ++x) {
-      landed_ = c.state;
+      KernelState s = c.state;
       grid_ = c.grid;
-      const Landing landing = kernel_.drop(landed_, grid_, x);
-      if (landing != Landing::unreachable && visit(landing, (c.move & ~7u) | std::uint32_t(x))) return true;
+      landings[x] = kernel_.drop(s, grid_, x);
+      if (landings[x] == Landing::settled) {
+        landed_[x] = codec_.pack(s);
+        ahead(landed_[x]);
+      }
+    }
+    for (int x = 1; x <= columns; ++x) {
+      visiting_ = x;
+      if (landings[x] != Landing::unreachable && visit(landings[x], (c.move & ~7u) | std::uint32_t(x))) return true;
     }
     return false;
   }
-  // The game right after the landing: what visit() sees.
-  Position landed() const { return codec_.pack(landed_); }
+  template <class Visit>
+  bool drops(const Converted& c, Visit visit) {
+    return drops(c, visit, [](const Position&) {});
+  }
+  // The game right after a landing that settled: what visit() sees.
+  const Position& landed() const { return landed_[visiting_]; }
 
  private:
   PositionCodec codec_;
   StageKernel kernel_;
   KernelState start_;
-  KernelState landed_;
-  AtomGrid grid_{landed_.labels.data()};
+  std::array<Position, columns + 1> landed_{};
+  int visiting_ = 0;
+  AtomGrid grid_{start_.labels.data()};
   std::vector<Converted> converted_;
 };
 

@@ -35,6 +35,9 @@ class PositionTable {
     }
   }
   std::uint32_t node(std::size_t slot) const { return slots_[slot]; }
+  // Starts fetching the slot where p would be looked for: a look-up is
+  // mostly a wait for memory.
+  void prefetch(const Position& p) const { __builtin_prefetch(&slots_[p.hash() & (slots_.size() - 1)]); }
   // Records the node just added at the slot find() gave.
   void insert(std::size_t slot, std::uint32_t node) {
     slots_[slot] = node;

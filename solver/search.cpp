@@ -69,7 +69,7 @@ Result Solver::search(const Position& from, int depth) {
             result.depth_bound = result.depth_bound || !dead_end;
             return false;
           }
-          const Position child = moves_.landed();
+          const Position& child = moves_.landed();
           bool found = false;
           const std::size_t slot = seen.find(child, found);
           if (found) return false;
@@ -80,6 +80,8 @@ Result Solver::search(const Position& from, int depth) {
           nodes.push_back({child, std::uint32_t(i), move});
           seen.insert(slot, std::uint32_t(nodes.size() - 1));
           return false;
+        }, [&](const Position& child) {
+          if (keep) seen.prefetch(child);
         });
         if (memory_full) return finish(Verdict::memory_limit);
         if (stop) {

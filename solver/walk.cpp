@@ -67,6 +67,8 @@ StageGraph Solver::walk() {
           g.peak_bytes = std::max(g.peak_bytes, bytes());
           memory_full = g.peak_bytes > limits_.memory_bytes;
           return memory_full;
+        }, [&](const Position& child) {
+          if (keep) seen.prefetch(child);
         });
         if (memory_full) return finish(Verdict::memory_limit);
       }

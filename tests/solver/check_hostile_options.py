@@ -172,6 +172,26 @@ def check_bounds(stagegen, tmp):
     return errors
 
 
+def check_solver_alone(solve, data, tmp):
+    """The solver copied where no data folder lies beside it: a stage given by
+    its path is solved all the same, a stage number is refused with the
+    reason, never an abort."""
+    errors = []
+    alone = tmp / "alone"
+    alone.mkdir()
+    copy = alone / "pirukan-solve"
+    shutil.copy2(solve, copy)
+    stage = alone / "stage.dat"
+    shutil.copy2(data / "1.dat", stage)
+    status, out, said, _ = peak_rss([str(copy), str(stage)], alone)
+    if status != 0 or "drop" not in out:
+        errors.append(f"a stage by its path: exit {status}: {said}")
+    status, _, said, _ = peak_rss([str(copy), "1"], alone)
+    if status != 2 or "pirukan-solve:" not in said:
+        errors.append(f"a stage number without a data folder: exit {status}: {said}")
+    return errors
+
+
 def main():
     programs = {"stagegen": str(Path(sys.argv[1]).resolve()), "solve": str(Path(sys.argv[2]).resolve())}
     data = Path(sys.argv[3]).resolve()
@@ -180,7 +200,8 @@ def main():
         tmp = Path(tmp_name)
         for name, check in (("refusals", lambda: check_refusals(programs, data, tmp)),
                             ("output folders", lambda: check_output_folders(programs["stagegen"], data, tmp)),
-                            ("bounds", lambda: check_bounds(programs["stagegen"], tmp))):
+                            ("bounds", lambda: check_bounds(programs["stagegen"], tmp)),
+                            ("solver alone", lambda: check_solver_alone(programs["solve"], data, tmp))):
             errors = check()
             print(f"{'FAIL' if errors else 'ok  '} {name}")
             for e in errors:
