@@ -9,6 +9,7 @@ void Play::ゲームオーバー() {
   clocks.clock = false;
   board.set(next_atom, no_piece);
   board.set(falling_atom, no_piece);
+  last_turn = Turn::game_over;
   report(Report::turn(Report::Kind::game_over));
   if (quota_mode) {
     molecule_found = true;  // a pass that led here ends without releasing an atom

@@ -114,6 +114,7 @@ class Play : public PlayState {
     if (listener_) listener_->report(r);
   }
   bool shows() const { return listener_ && listener_->shows(); }
+  bool halts() const { return listener_ && listener_->halts_at_turns(); }
   int last_frame() const;  // of the vanish animation
   void show(Display d, std::string_view text) const;
   void ask(std::string_view text, Icon icon = Icon::none) const;

@@ -76,6 +76,10 @@ class PlayListener {
   // False for a listener that takes only the turns of the game and sounds:
   // the play then builds no texts for it.
   virtual bool shows() const { return true; }
+  // True for a tool that plays one stage or one game: the play stops where
+  // a stage is cleared, instead of setting up the next, and the step that
+  // got there says so in PlayState::last_turn.
+  virtual bool halts_at_turns() const { return false; }
 };
 
 }  // namespace pirukan

@@ -16,6 +16,9 @@ namespace pirukan {
 // The pool the next pieces are drawn from, as codes of the board's pieces.
 using PiecePool = std::array<PieceCode, pool_size>;
 
+// The turns of a game that end a tool's play of it.
+enum class Turn : std::uint8_t { none, stage_cleared, game_over };
+
 struct PlayState {
   Board board;
   std::array<std::int16_t, 6> next_free_row{0, 1, 1, 1, 1, 1};  // [1..5]
@@ -53,6 +56,8 @@ struct PlayState {
   GoalType goal_type = GoalType::none;
   std::uint8_t goal_target = 0, goal_number = 0;
   bool goal_armed = true;
+  // The last turn the game took, for a tool that stops at it.
+  Turn last_turn = Turn::none;
   // The game's modes.
   bool quota_mode = false;
   bool time_match = false;

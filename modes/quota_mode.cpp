@@ -118,7 +118,13 @@ PieceCode Play::next_stage_piece() {
 
 void Play::stage_cleared_step() {
   clocks.fall = false;
+  last_turn = Turn::stage_cleared;
   report(Report::turn(Report::Kind::stage_cleared, goal_number));
+  if (halts()) {
+    // Whatever of the resolution still runs stops where it is.
+    abandon_resolution();
+    return;
+  }
   stage_cleared.at(goal_number) = true;
   goal_number = std::uint8_t(goal_number + 1);
   if (goal_number > last_quota_stage) goal_number = 1;

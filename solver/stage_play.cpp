@@ -16,17 +16,10 @@ StagePlay::StagePlay(const StageRecord& stage, const std::optional<SettingsRecor
   }
   play_.listen(this);
   play_.stage_cleared.fill(false);
-  try {
-    play_.start_quota();
-  } catch (const GameOver&) {
-    over_at_start_ = true;
-  }
+  play_.start_quota();
+  over_at_start_ = play_.last_turn == Turn::game_over;
+  play_.last_turn = Turn::none;
   start_ = play_;
-}
-
-void StagePlay::report(const Report& r) {
-  if (r.kind == Report::Kind::stage_cleared) throw StageCleared{};
-  if (r.kind == Report::Kind::game_over) throw GameOver{};
 }
 
 StageRecord StagePlay::stage(int n) {
@@ -41,14 +34,13 @@ bool StagePlay::convert(int key) {
 }
 
 Landing StagePlay::drop(int x) {
-  try {
-    if (!play_.drop_into(x)) return Landing::unreachable;
-    if (!play_.settle()) throw std::logic_error("a resolution that does not end");
-    return Landing::settled;
-  } catch (const StageCleared&) {
-    return Landing::cleared;
-  } catch (const GameOver&) {
-    return Landing::over;
+  play_.last_turn = Turn::none;
+  if (!play_.drop_into(x)) return Landing::unreachable;
+  if (!play_.settle()) throw std::logic_error("a resolution that does not end");
+  switch (play_.last_turn) {
+    case Turn::stage_cleared: return Landing::cleared;
+    case Turn::game_over: return Landing::over;
+    default: return Landing::settled;
   }
 }
 

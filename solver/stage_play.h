@@ -14,11 +14,6 @@
 
 namespace pirukan::solve {
 
-// The end of a try, reported by the play and thrown out of it at once,
-// before the game would go on to the next stage or to the end of the game.
-struct StageCleared {};
-struct GameOver {};
-
 class StagePlay : PlayListener, StageSource {
  public:
   // Starts quota mode on the stage as the menu item does: under a player's
@@ -40,11 +35,13 @@ class StagePlay : PlayListener, StageSource {
   bool convert(int key);
   // Steers the falling piece to column x, drops it and lets the board
   // settle; `unreachable` leaves the piece wherever the steering stopped.
+  // The play stops where the stage is cleared or the game ends.
   Landing drop(int x);
 
  private:
-  void report(const Report& r) override;
+  void report(const Report&) override {}
   bool shows() const override { return false; }
+  bool halts_at_turns() const override { return true; }
   StageRecord stage(int n) override;
 
   設定 settings_;

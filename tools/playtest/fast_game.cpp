@@ -4,9 +4,6 @@
 
 
 namespace pirukan::playtest {
-namespace {
-struct GameOver {};
-}  // namespace
 
 FastGame::FastGame(const AtomTable& table, bool fluorine, std::uint64_t seed)
     : play_(options_, table, *this) {
@@ -17,11 +14,6 @@ FastGame::FastGame(const AtomTable& table, bool fluorine, std::uint64_t seed)
   settings_.set(settings_.F原子, fluorine ? 1 : 0);
   settings_.select(0);  // every molecule kind counts
   play_.start();
-}
-
-void FastGame::report(const Report& r) {
-  // The game-over box would open the end-of-game windows: the game ends here.
-  if (r.kind == Report::Kind::game_over) throw GameOver{};
 }
 
 StageRecord FastGame::stage(int) { throw std::logic_error("a normal game has no stages"); }
@@ -39,12 +31,10 @@ std::vector<int> FastGame::reachable_columns() const {
 bool FastGame::place(int x) {
   if (over_) return false;
   steer(x);
-  try {
-    while (play_.clocks.fall) play_.下();
-    if (!play_.settle()) throw std::logic_error("a resolution that does not end");
-  } catch (const GameOver&) {
-    over_ = true;
-  }
+  while (play_.clocks.fall) play_.下();
+  if (!play_.settle()) throw std::logic_error("a resolution that does not end");
+  // The game-over box would open the end-of-game windows: the game ends here.
+  over_ = play_.last_turn == Turn::game_over;
   ++pieces_;
   return !over_;
 }

@@ -43,7 +43,7 @@ class FastGame : PlayListener, StageSource {
   void restore(const Snapshot& s);
 
  private:
-  void report(const Report& r) override;
+  void report(const Report&) override {}
   bool shows() const override { return false; }
   StageRecord stage(int n) override;
   void steer(int x);
