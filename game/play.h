@@ -36,13 +36,27 @@ struct Clockwork {
   friend bool operator==(const Clockwork&, const Clockwork&) = default;
 };
 
+// Where a play sends its reports. It belongs to one play: a copy of the
+// play starts without one, and a play given another's state keeps its own.
+class ListenerSlot {
+ public:
+  ListenerSlot() = default;
+  ListenerSlot(const ListenerSlot&) {}
+  ListenerSlot& operator=(const ListenerSlot&) { return *this; }
+  PlayListener* get() const { return listener_; }
+  void set(PlayListener* l) { listener_ = l; }
+
+ private:
+  PlayListener* listener_ = nullptr;
+};
+
 class Play : public PlayState {
  public:
   // The tables and sources are not part of the game: a copy shares them.
   Play(const PlayOptions& options, const AtomTable& atom_table, StageSource& stages)
       : options_(&options), atom_table_(&atom_table), stages_(&stages) {}
 
-  void listen(PlayListener* listener) { listener_ = listener; }
+  void listen(PlayListener* listener) { listener_.set(listener); }
   const PlayOptions& options() const { return *options_; }
 
   Clockwork clocks;
@@ -55,6 +69,17 @@ class Play : public PlayState {
   // Bumped when a stage set-up or a quota game over abandons the resolution
   // in progress: the pass that was running stops where it is.
   unsigned resolution_epoch = 0;
+
+  // Two plays are the same game when what play changes, its clocks, its
+  // draws to come and its course are the same; the tables, the options and
+  // the listener are not part of the game.
+  friend bool operator==(const Play& a, const Play& b) {
+    return static_cast<const PlayState&>(a) == b && a.clocks == b.clocks && a.random == b.random &&
+           a.last_quota_stage == b.last_quota_stage && a.stage_cleared == b.stage_cleared &&
+           a.stage_comment == b.stage_comment && a.stage_drop_text == b.stage_drop_text;
+  }
+  // Equal plays hash alike (the draws to come are left out).
+  std::size_t hash() const;
 
   // ---- steps ----
   void start();                     // a normal game, under the options
@@ -111,10 +136,10 @@ class Play : public PlayState {
 
  private:
   void report(const Report& r) const {
-    if (listener_) listener_->report(r);
+    if (listener_.get()) listener_.get()->report(r);
   }
-  bool shows() const { return listener_ && listener_->shows(); }
-  bool halts() const { return listener_ && listener_->halts_at_turns(); }
+  bool shows() const { return listener_.get() && listener_.get()->shows(); }
+  bool halts() const { return listener_.get() && listener_.get()->halts_at_turns(); }
   int last_frame() const;  // of the vanish animation
   void show(Display d, std::string_view text) const;
   void ask(std::string_view text, Icon icon = Icon::none) const;
@@ -138,7 +163,7 @@ class Play : public PlayState {
   const PlayOptions* options_;
   const AtomTable* atom_table_;
   StageSource* stages_;
-  PlayListener* listener_ = nullptr;
+  ListenerSlot listener_;
 };
 
 }  // namespace pirukan

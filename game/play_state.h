@@ -62,6 +62,8 @@ struct PlayState {
   bool quota_mode = false;
   bool time_match = false;
   bool debug_mode = false;
+
+  friend bool operator==(const PlayState&, const PlayState&) = default;
 };
 
 }  // namespace pirukan

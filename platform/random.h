@@ -18,6 +18,8 @@ class Random {
   double operator()(double n) { return next() * n; }
   // A colour value drawn uniformly from the 24-bit range.
   std::uint32_t colour() { return std::uint32_t(engine_() >> 40); }
+  // Two generators that will draw the same numbers.
+  friend bool operator==(const Random&, const Random&) = default;
 
  private:
   std::mt19937_64 engine_;

@@ -33,6 +33,29 @@ void expect_same(const Play& now, const Play& s) {
   EXPECT_EQ(Play(now).乱数(1000), Play(s).乱数(1000));
 }
 
+// A copy is the same game, hashes alike and tells nobody what it does: the
+// listener stays with the play it was given to.
+TEST_F(SnapshotTest, ACopyEqualsItsPlayHashesAlikeAndHasNoListener) {
+  struct Counting : PlayListener {
+    int reports = 0;
+    void report(const Report&) override { ++reports; }
+  } counting;
+  play.listen(&counting);
+  Play copy = play;
+  EXPECT_TRUE(copy == play);
+  EXPECT_EQ(copy.hash(), play.hash());
+  copy.drop_into(2);
+  copy.settle();
+  EXPECT_EQ(counting.reports, 0);
+  EXPECT_FALSE(copy == play);
+  EXPECT_NE(copy.hash(), play.hash());
+  // Given the copy's state, the play keeps its own listener.
+  play = copy;
+  EXPECT_TRUE(play == copy);
+  play.drop_into(1);
+  EXPECT_GT(counting.reports, 0);
+}
+
 TEST_F(SnapshotTest, UndoesAMoveThatMadeAMolecule) {
   const Play before = play;
   drop("H", 2);  // water, then the next piece
