@@ -1,7 +1,7 @@
 #pragma once
 // The play's options as the settings dialog holds them: its boxes are read
 // whenever the play asks, as the rules read them while a game runs.
-#include "game/play_options.h"
+#include "game/play/play_options.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan {

@@ -21,7 +21,7 @@
 #include "platform/controls/label.h"
 #include "game/main_menu.h"
 #include "game/dialog_options.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "game/stage_advice.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"

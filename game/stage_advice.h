@@ -9,7 +9,7 @@
 
 #include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
-#include "game/play_state.h"
+#include "game/play/play_state.h"
 
 namespace pirukan {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "board/rounding.h"
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 

@@ -1,6 +1,6 @@
 // The goal shared by quota and command mode: its words in 指令表示 and the
 // step that runs when one of the goal checks finds it met.
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 

@@ -2,7 +2,7 @@
 // fixed sequence of falling pieces and clearing a stage.
 #include "datafiles/field_reader.h"
 #include "datafiles/stage_file.h"
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/play.h"
+#include "game/play/play.h"
 #include "stage_kernel.h"
 
 namespace pirukan::solve {

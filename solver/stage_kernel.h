@@ -10,7 +10,7 @@
 
 #include "board/board.h"
 #include "board/goal_type.h"
-#include "game/play_state.h"
+#include "game/play/play_state.h"
 #include "molecules/search.h"
 
 namespace pirukan::solve {

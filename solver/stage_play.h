@@ -7,7 +7,7 @@
 
 #include "datafiles/settings_file.h"
 #include "datafiles/stage_file.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "stage_kernel.h"
 #include "game/dialog_options.h"
 #include "windows/settings_dialog.h"

@@ -13,7 +13,7 @@
 #include "data_folder_copy.h"
 #include "datafiles/atom_table_file.h"
 #include "game/dialog_options.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "play_setup.h"
 #include "windows/settings_dialog.h"
 

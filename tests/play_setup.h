@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan::testing {
 

@@ -5,7 +5,7 @@
 
 #include "datafiles/stage_file.h"
 #include "game_fixture.h"
-#include "game/stage_jump.h"
+#include "game/play/stage_jump.h"
 #include "game/stage_menus.h"
 #include "play_fixture.h"
 

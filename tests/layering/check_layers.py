@@ -20,6 +20,7 @@ LAYER_OF_FOLDER = [
     ("board/", "base"),
     ("datafiles/", "base"),
     ("molecules/", "molecules"),
+    ("game/play/", "play"),
     ("game/", "game"),
     ("modes/", "modes"),
     ("windows/", "windows"),
@@ -32,20 +33,21 @@ LAYER_OF_FOLDER = [
 MAY_INCLUDE = {
     "base": {"base"},
     "molecules": {"base", "molecules"},
-    # The game core is three folders that depend one way: the secondary
-    # windows know nothing of the play; the play and the main window use
-    # them; the modes are procedures of the play.
+    # The game core depends one way: the play engine knows nothing of any
+    # window; the secondary windows know nothing of the play; the main
+    # window uses both; the modes are procedures of the play.
+    "play": {"base", "molecules", "play"},
     "windows": {"base", "molecules", "windows"},
-    "game": {"base", "molecules", "windows", "game"},
-    "modes": {"base", "molecules", "windows", "game", "modes"},
+    "game": {"base", "molecules", "windows", "play", "game"},
+    "modes": {"base", "molecules", "play", "modes"},
     "editor": {"base", "editor"},
     # The driver and the game's windows answer quota mode's help with the
     # solver's search.
-    "headless": {"base", "molecules", "windows", "game", "modes", "editor", "headless", "solver"},
+    "headless": {"base", "molecules", "windows", "play", "game", "modes", "editor", "headless", "solver"},
     # The solver plays the game core; its program borrows the driver's JSON.
-    "solver": {"base", "molecules", "windows", "game", "solver", "headless"},
+    "solver": {"base", "molecules", "windows", "play", "game", "solver", "headless"},
     "qt_common": {"base", "qt_common", "qt"},
-    "qt_game": {"base", "molecules", "windows", "game", "modes", "solver", "qt_common", "qt_game", "qt"},
+    "qt_game": {"base", "molecules", "windows", "play", "game", "modes", "solver", "qt_common", "qt_game", "qt"},
     "qt_editor": {"base", "editor", "qt_common", "qt_editor", "qt"},
     "base_tests": {"base", "base_tests"},
 }

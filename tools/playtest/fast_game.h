@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datafiles/atom_table_file.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "game/dialog_options.h"
 #include "windows/settings_dialog.h"
 

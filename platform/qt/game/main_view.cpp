@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <stdexcept>
 
-#include "game/pause_message.h"
+#include "game/play/pause_message.h"
 #include "platform/qt/common/artwork.h"
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/fit_to_screen.h"

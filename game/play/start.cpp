@@ -1,4 +1,4 @@
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 

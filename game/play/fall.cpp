@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/rounding.h"
-#include "game/play.h"
+#include "game/play/play.h"
 #include "platform/key_codes.h"
 
 namespace pirukan {

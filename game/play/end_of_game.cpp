@@ -1,5 +1,5 @@
 // The end of a game: column 3 full or the Q key, and the time match run out.
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 

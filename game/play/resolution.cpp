@@ -1,7 +1,7 @@
 // The resolution cycle: a pass packs the board and runs the searches; a
 // molecule found vanishes over the animation's frames; a pass that finds
 // nothing releases the next atom.
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 

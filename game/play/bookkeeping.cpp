@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "board/rounding.h"
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 namespace {

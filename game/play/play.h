@@ -13,9 +13,9 @@
 
 #include "datafiles/atom_table_file.h"
 #include "datafiles/stage_file.h"
-#include "game/play_options.h"
-#include "game/play_reports.h"
-#include "game/play_state.h"
+#include "game/play/play_options.h"
+#include "game/play/play_reports.h"
+#include "game/play/play_state.h"
 #include "molecules/search.h"
 #include "platform/random.h"
 

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "game/pause_message.h"
-#include "game/play.h"
-#include "game/stage_jump.h"
+#include "game/play/pause_message.h"
+#include "game/play/play.h"
+#include "game/play/stage_jump.h"
 #include "platform/key_codes.h"
 
 namespace pirukan {

@@ -1,7 +1,7 @@
 // A play's hash, from what most often tells two games apart: the board and
 // its pieces, the falling atom, the pool and the list, the counts and the
 // goal. Equal plays hash alike; the rest of the state only decides equality.
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 namespace {

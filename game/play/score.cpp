@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 namespace {

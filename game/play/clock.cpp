@@ -1,5 +1,5 @@
 // The time-match clock: only falling time counts.
-#include "game/play.h"
+#include "game/play/play.h"
 
 namespace pirukan {
 
