@@ -1,5 +1,8 @@
 #include "molecules/catalogue.h"
 
+#include <cctype>
+#include <string>
+
 namespace pirukan {
 
 const std::array<MoleculeKind, molecule_kind_count> molecule_catalogue{{
@@ -55,5 +58,27 @@ const std::array<MoleculeKind, molecule_kind_count> molecule_catalogue{{
     {"次亜弗素酸", "O, H, F", "あるもの検索", 3, 200, 30, true},              // 49
     {"四塩化硫黄", "S, 4 Cl", "あるもの検索", 5, 3000, 50, false},            // 50
 }};
+
+std::vector<PieceCode> atoms_of_kind(int kind) {
+  std::vector<PieceCode> atoms;
+  const std::string_view list = molecule_catalogue[kind].atoms;
+  std::size_t at = 0;
+  while (at < list.size()) {
+    std::size_t end = list.find(", ", at);
+    if (end == std::string_view::npos) end = list.size();
+    std::string_view part = list.substr(at, end - at);
+    at = end + 2;
+    int count = 1;
+    if (!part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))) {
+      const std::size_t space = part.find(' ');
+      count = std::stoi(std::string(part.substr(0, space)));
+      part = part.substr(space + 1);
+    }
+    const int number = 原子数字変換(part);
+    if (number == 0 || count > 8) return {};  // "N with Cl and H", "40 C"
+    atoms.insert(atoms.end(), count, PieceCode(number));
+  }
+  return atoms;
+}
 
 }  // namespace pirukan

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "board/board.h"
 
 namespace pirukan {
 
@@ -78,5 +81,10 @@ struct MoleculeKind {
 };
 
 extern const std::array<MoleculeKind, molecule_kind_count> molecule_catalogue;
+
+// The atoms of a kind as piece codes, read from the catalogue's list
+// ("S, 4 O, 2 H"); empty for a kind whose list names no fixed atoms
+// (chloramines, fullerene and the like).
+std::vector<PieceCode> atoms_of_kind(int kind);
 
 }  // namespace pirukan

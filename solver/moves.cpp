@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "molecules/catalogue.h"
 #include "platform/key_codes.h"
 
 namespace pirukan::solve {
@@ -30,7 +31,29 @@ Move move_of(std::uint32_t packed) {
 Moves::Moves(const StagePlay& play)
     : codec_(play.start()),
       kernel_(play.start().options().kinds(), play.start().goal_type, play.start().goal_target),
-      start_(kernel_state(play.start())) {}
+      start_(kernel_state(play.start())) {
+  const Play& p = play.start();
+  if (p.goal_type != GoalType::molecule || p.goal_target > last_molecule_kind) return;
+  goal_off_ = !p.options().kinds().enabled(p.goal_target);
+  // The conversion keys make N, O, Cl and C, and a vanishing makes C of
+  // graphite; nothing makes H, S or F.
+  for (PieceCode atom : atoms_of_kind(p.goal_target))
+    if (atom == atom::H || atom == atom::S || atom == atom::F) ++needed_[atom];
+}
+
+bool Moves::hopeless(const Position& p) const {
+  if (goal_off_) return true;
+  std::array<int, atom_count + 1> held{};
+  auto count = [&](int code) {
+    if (code <= atom_count) ++held[code];
+  };
+  for (int slot = 0; slot < label_count; ++slot) count(p.symbol(slot));
+  // The list's pieces that have not yet gone into the queue.
+  for (int i = p.falling_next(); i < std::min(p.falling_count() - 3, pool_size); ++i) count(p.symbol(label_count + i));
+  for (int atom : {atom::H, atom::S, atom::F})
+    if (held[atom] < needed_[atom]) return true;
+  return false;
+}
 
 const std::vector<Moves::Converted>& Moves::conversions(const Position& p, bool settled) {
   KernelState here = codec_.unpack(p);

@@ -69,6 +69,10 @@ class Moves {
   bool drops(const Converted& c, Visit visit) {
     return drops(c, visit, [](const Position&) {});
   }
+  // True when the pieces on the board and still to fall hold too few of an
+  // atom that no rule ever makes (H, S, F) for the molecule of the goal:
+  // nothing that follows p can meet it.
+  bool hopeless(const Position& p) const;
   // The game right after a landing that settled: what visit() sees.
   const Position& landed() const { return landed_[visiting_]; }
 
@@ -80,6 +84,10 @@ class Moves {
   int visiting_ = 0;
   AtomGrid grid_{start_.labels.data()};
   std::vector<Converted> converted_;
+  // The goal's molecule needs this many of each atom no rule makes; a goal
+  // whose kind is switched off can never be met.
+  std::array<int, atom_count + 1> needed_{};
+  bool goal_off_ = false;
 };
 
 }  // namespace pirukan::solve

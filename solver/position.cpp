@@ -71,8 +71,8 @@ KernelState PositionCodec::unpack(const Position& pos) const {
     }
   }
   for (int x = 1; x <= columns; ++x) s.free_row[x] = std::int8_t(pos.rest >> (4 * (x - 1)) & 15);
-  s.falling_count = std::uint8_t(pos.rest >> 20);
-  s.falling_next = std::uint8_t(pos.rest >> 28);
+  s.falling_count = std::uint8_t(pos.falling_count());
+  s.falling_next = std::uint8_t(pos.falling_next());
   s.goal_armed = (pos.rest >> 36 & 1) != 0;
   s.energy = pos.energy();
   return s;

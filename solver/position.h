@@ -31,6 +31,8 @@ struct Position {
   std::size_t hash() const;
   int symbol(int slot) const { return int(symbols[slot / 16] >> (4 * (slot % 16)) & 15); }
   std::int32_t energy() const;
+  int falling_count() const { return int(rest >> 20 & 0xff); }
+  int falling_next() const { return int(rest >> 28 & 0xff); }
   bool same_pieces(const Position& other) const { return symbols == other.symbols; }
 };
 

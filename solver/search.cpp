@@ -41,6 +41,8 @@ Result Solver::search(const Position& from, int depth) {
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return result;
   };
+  // Too few of an atom that nothing makes: no move can meet the goal.
+  if (moves_.hopeless(from)) return finish(Verdict::no_solution);
   std::size_t expanded = 0;
   for (std::size_t level = 0; level < nodes.size() && depth < last_depth; ++depth) {
     const std::size_t level_end = nodes.size();
@@ -70,6 +72,7 @@ Result Solver::search(const Position& from, int depth) {
             return false;
           }
           const Position& child = moves_.landed();
+          if (moves_.hopeless(child)) return false;
           bool found = false;
           const std::size_t slot = seen.find(child, found);
           if (found) return false;

@@ -20,10 +20,6 @@ struct Goal {
 // Nothing for a name no goal has.
 std::optional<Goal> parse_goal(const std::string& name);
 
-// The atoms of a kind as piece codes, read from the catalogue's list
-// ("S, 4 O, 2 H"); empty for a kind whose list names no fixed atoms
-// (chloramines, fullerene and the like).
-std::vector<PieceCode> atoms_of_kind(int kind);
 
 // The molecule the rules would find on the board first, if any.
 std::optional<Found> first_molecule(const Board& b);
