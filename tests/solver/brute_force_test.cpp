@@ -12,6 +12,7 @@
 #include "solver/position.h"
 #include "solver/search.h"
 #include "solver/stage_play.h"
+#include "tests/solver/random_goal.h"
 
 namespace pirukan::solve {
 namespace {
@@ -46,18 +47,7 @@ StageRecord small_stage(std::mt19937& rng) {
     for (int y = 1; y <= height; ++y) r.board[cell_index(x, y)] = pick();
   }
   for (int i = std::uniform_int_distribution<int>(1, 4)(rng); i > 0; --i) r.falling_list.push_back(pick());
-  switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
-    case 0:
-      r.goal_type = GoalType::clear;
-      break;
-    case 1:
-      r.goal_type = GoalType::chain;
-      r.goal_target = std::uniform_int_distribution<int>(1, 3)(rng);
-      break;
-    default:
-      r.goal_type = GoalType::molecule;
-      r.goal_target = std::uniform_int_distribution<int>(0, last_molecule_kind)(rng);
-  }
+  give_random_goal(r, rng, 3);
   return r;
 }
 

@@ -18,6 +18,7 @@
 #include "solver/position.h"
 #include "solver/stage_kernel.h"
 #include "solver/stage_play.h"
+#include "tests/solver/random_goal.h"
 
 namespace pirukan::solve {
 namespace {
@@ -157,18 +158,7 @@ StageRecord random_stage(std::mt19937& rng) {
   }
   const int pieces = std::uniform_int_distribution<int>(1, 12)(rng);
   for (int i = 0; i < pieces; ++i) r.falling_list.push_back(pick());
-  switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
-    case 0:
-      r.goal_type = GoalType::clear;
-      break;
-    case 1:
-      r.goal_type = GoalType::chain;
-      r.goal_target = std::uniform_int_distribution<int>(1, 4)(rng);
-      break;
-    default:
-      r.goal_type = GoalType::molecule;
-      r.goal_target = std::uniform_int_distribution<int>(0, last_molecule_kind)(rng);
-  }
+  give_random_goal(r, rng, 4);
   return r;
 }
 
