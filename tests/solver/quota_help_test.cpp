@@ -272,9 +272,9 @@ TEST_F(LaterAnswers, TheDemonstrationStartsWhenItsAnswerComes) {
 // "No way" only where the search saw every way: a search cut at its bound of
 // diamonds after the list does not say the stage is lost.
 TEST(SolverBound, NoWayOnlyWhenTheSearchRanOut) {
-  StageRecord stage;  // make hydrogen from two oxygen atoms: never
+  StageRecord stage;  // make nitrogen from two oxygen atoms: never, without energy
   stage.goal_type = GoalType::molecule;
-  stage.goal_target = 1;
+  stage.goal_target = kind::窒素;
   stage.falling_list = {"O", "O"};
   stage.stage_drop_text = drop_text_for(stage.falling_list);
   solve::StagePlay play(stage, std::nullopt);
@@ -287,6 +287,21 @@ TEST(SolverBound, NoWayOnlyWhenTheSearchRanOut) {
   const solve::Result full = solve::Solver(play, 2, {}).solve();
   EXPECT_EQ(full.verdict, solve::Verdict::no_solution);
   EXPECT_FALSE(full.depth_bound);
+}
+
+// Hydrogen is made by no rule: two oxygen atoms can never make a hydrogen
+// molecule, whatever the bound, and the search need not look.
+TEST(SolverBound, TooFewOfAnAtomNoRuleMakesIsNoWayAtOnce) {
+  StageRecord stage;
+  stage.goal_type = GoalType::molecule;
+  stage.goal_target = kind::水素;
+  stage.falling_list = {"O", "O"};
+  stage.stage_drop_text = drop_text_for(stage.falling_list);
+  solve::StagePlay play(stage, std::nullopt);
+  const solve::Result r = solve::Solver(play, 2, {}).solve();
+  EXPECT_EQ(r.verdict, solve::Verdict::no_solution);
+  EXPECT_FALSE(r.depth_bound);
+  EXPECT_EQ(r.positions, 1u);
 }
 
 }  // namespace
