@@ -32,23 +32,31 @@ using scan::scan_bit;
 constexpr Cell scanned_cell(int bit) { return {bit % columns + 1, rows - bit / columns}; }
 
 // For each cell, the cells that see it (as scan bits), from the sight of
-// every cell `of(x, y)` gives (0 for a cell that is never tried).
+// every cell `of(x, y)` gives (0 for a cell that is never tried); and every
+// cell that is tried, for a board where any cell may have changed.
+struct Seen {
+  std::array<std::uint64_t, cell_count> by_cell{};
+  std::uint64_t tried = 0;
+};
+
 template <class Of>
-constexpr std::array<std::uint64_t, cell_count> seen_by(Of of) {
-  std::array<std::uint64_t, cell_count> t{};
+constexpr Seen seen_by(Of of) {
+  Seen t;
   for (int x = 1; x <= columns; ++x)
     for (int y = 1; y <= rows; ++y) {
       const CellMask sight = of(x, y);
+      if (sight) t.tried |= std::uint64_t(1) << scan_bit(x, y);
       for (int c = 0; c < cell_count; ++c)
-        if (sight >> c & 1) t[c] |= std::uint64_t(1) << scan_bit(x, y);
+        if (sight >> c & 1) t.by_cell[c] |= std::uint64_t(1) << scan_bit(x, y);
     }
   return t;
 }
 
 // The cells to try, as scan bits: those that see a changed cell.
-inline std::uint64_t to_try(const std::array<std::uint64_t, cell_count>& seen, CellMask changed) {
+inline std::uint64_t to_try(const Seen& seen, CellMask changed) {
+  if (changed == every_cell) return seen.tried;
   std::uint64_t m = 0;
-  for (; changed; changed &= changed - 1) m |= seen[std::size_t(std::countr_zero(changed))];
+  for (; changed; changed &= changed - 1) m |= seen.by_cell[std::size_t(std::countr_zero(changed))];
   return m;
 }
 
