@@ -25,8 +25,9 @@ namespace pirukan::solve {
 
 struct Limits {
   double seconds = 0;  // 0: no time limit
-  // The table of seen positions stops growing here and the search says so.
-  std::size_t memory_bytes = std::size_t(256) << 20;
+  // The search's memory, its table and what the rating works out after the
+  // walk included, stops growing here and the search says so.
+  std::size_t memory_bytes = std::size_t(512) << 20;
   int diamonds_after_list = 8;
   // Set from another thread to stop the search: its answer is no longer
   // wanted.

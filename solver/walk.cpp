@@ -20,14 +20,17 @@ StageGraph Solver::walk() {
     bool found = false;
     seen.insert(seen.find(g.positions[0], found), 0);
   }
-  auto bytes = [&] {
-    return g.positions.size() * sizeof(Position) + seen.bytes_after_growth() +
-           g.edges.size() * sizeof(StageGraph::Edge) + g.first_edge.size() * sizeof(std::uint32_t);
+  // What the walk holds with `positions` and `edges`, and the table of seen
+  // positions at `table` bytes; or, once the table is gone, what the
+  // rating's figures take after the walk, whichever is more.
+  auto bytes = [&](std::size_t positions, std::size_t edges, std::size_t table) {
+    return positions * (sizeof(Position) + sizeof(std::uint32_t)) + edges * sizeof(StageGraph::Edge) +
+           std::max(table, positions * after_walk_bytes_per_position + edges * after_walk_bytes_per_edge);
   };
   auto finish = [&](std::optional<Verdict> cut) {
     g.cut_short = cut;
     while (g.first_edge.size() <= g.positions.size()) g.first_edge.push_back(std::uint32_t(g.edges.size()));
-    g.peak_bytes = std::max(g.peak_bytes, bytes());
+    g.peak_bytes = std::max(g.peak_bytes, bytes(g.positions.size(), g.edges.size(), seen.bytes()));
     g.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return std::move(g);
   };
@@ -51,22 +54,26 @@ StageGraph Solver::walk() {
           std::uint32_t to = landing == Landing::cleared ? StageGraph::cleared
                              : landing == Landing::over  ? StageGraph::over
                                                          : StageGraph::beyond;
+          std::size_t slot = 0;
+          bool found = true;
+          if (landing == Landing::settled && keep) slot = seen.find(moves_.landed(), found);
+          // Checked before anything grows, so that the walk stays within
+          // its bound.
+          const std::size_t need = found ? bytes(g.positions.size(), g.edges.size() + 1, seen.bytes())
+                                         : bytes(g.positions.size() + 1, g.edges.size() + 1, seen.bytes_after_growth());
+          if (need > limits_.memory_bytes) return memory_full = true;
+          g.peak_bytes = std::max(g.peak_bytes, need);
           if (landing == Landing::settled && keep) {
-            const Position child = moves_.landed();
-            bool found = false;
-            const std::size_t slot = seen.find(child, found);
             if (found) {
               to = seen.node(slot);
             } else {
               to = std::uint32_t(g.positions.size());
-              g.positions.push_back(child);
+              g.positions.push_back(moves_.landed());
               seen.insert(slot, to);
             }
           }
           g.edges.push_back({to, move});
-          g.peak_bytes = std::max(g.peak_bytes, bytes());
-          memory_full = g.peak_bytes > limits_.memory_bytes;
-          return memory_full;
+          return false;
         }, [&](const Position& child) {
           if (keep) seen.prefetch(child);
         });

@@ -15,6 +15,13 @@
 
 namespace pirukan::solve {
 
+// What the rating's figures take after the walk, at the most, for each
+// position and each move of the graph (rating.cpp: the moves to the goal,
+// kept, beside a second count with the moves into each position; the
+// random player's chances take less).
+inline constexpr std::size_t after_walk_bytes_per_position = 20;
+inline constexpr std::size_t after_walk_bytes_per_edge = 4;
+
 struct StageGraph {
   // Where a move leads when not to a position of the graph: the goal is
   // met, the game is over, or the board settles where the search does not
@@ -34,7 +41,7 @@ struct StageGraph {
   std::deque<Edge> edges;
   std::optional<Verdict> cut_short;  // a limit stopped the walk
   double seconds = 0;
-  std::size_t peak_bytes = 0;  // the positions, their table and the moves
+  std::size_t peak_bytes = 0;  // the positions, their table and the moves, or the rating's work after them
 
   std::size_t size() const { return positions.size(); }
   std::uint32_t begin(std::size_t i) const { return first_edge[i]; }

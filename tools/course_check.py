@@ -30,7 +30,7 @@ CHAINS = (2, 3, 4, 5)
 KINDS_FORMED = 30
 # A stage whose proof (pirukan-solve) searches more positions does not ship
 # (the largest today searches about 50,000); one whose table of seen
-# positions outgrows the solver's default 256 MiB fails the proof itself.
+# positions outgrows the solver's default 512 MiB fails the proof itself.
 # Bounds in positions and memory, not seconds: they do not move with the
 # machine's load.
 PROOF_POSITIONS = 500_000
