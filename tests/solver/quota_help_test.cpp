@@ -260,6 +260,18 @@ TEST_F(LaterAnswers, AnAnswerForAPieceThatHasLandedIsDropped) {
   EXPECT_FALSE(game.hint.has_value());
 }
 
+TEST_F(LaterAnswers, EscGivesUpAHintStillSearched) {
+  game.ヒント_click();
+  const auto answer = held.way;
+  game.key_down(vk::escape, 0);  // the quit question, answered no
+  EXPECT_TRUE(game.落下タイマー.running());
+  const std::size_t boxes = ws.boxes.size();
+  answer();
+  EXPECT_EQ(ws.boxes.size(), boxes);
+  game.ヒント_click();  // asked anew
+  EXPECT_FALSE(game.落下タイマー.running());
+}
+
 TEST_F(LaterAnswers, TheDemonstrationStartsWhenItsAnswerComes) {
   game.key_down(vk::q, 0);
   game.お手本_click();

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <optional>
 
 #include "game/end_messages.h"
@@ -29,7 +30,7 @@ constexpr int stage = 31;
 // Sulphur in the middle, two hydrogen atoms to fall, hydrogen sulphide to
 // make: beside the sulphur a hydrogen keeps the stage open, in column 1 it
 // loses it.
-void write_sulphide_stage(const std::filesystem::path& folder) {
+StageRecord sulphide_stage() {
   StageRecord r;
   r.stage_comment = "硫黄に水素二つ";
   r.stage_drop_text = "落ちる物：H、H";
@@ -38,7 +39,19 @@ void write_sulphide_stage(const std::filesystem::path& folder) {
   r.goal_type = GoalType::molecule;
   r.goal_target = 13;
   r.falling_list = {"H", "H"};
-  write_stage(folder, stage, r);
+  return r;
+}
+
+// A player's stage far beyond the course: 24 pieces and a chain of 20 that
+// no try can make, so that a search for the way on never ends in time.
+StageRecord unreachable_stage() {
+  StageRecord r;
+  r.stage_comment = "二十連鎖";
+  r.goal_type = GoalType::chain;
+  r.goal_target = 20;
+  for (int i = 0; i < 24; ++i) r.falling_list.push_back(std::array{"H", "O", "C", "N", "S", "Cl"}[i % 6]);
+  r.stage_drop_text = drop_text_for(r.falling_list);
+  return r;
 }
 
 struct Game {
@@ -48,8 +61,8 @@ struct Game {
   std::optional<メイン> game;
   std::optional<qt::MainView> view;
 
-  explicit Game(StageAdvice& advice) {
-    write_sulphide_stage(data.path());
+  explicit Game(StageAdvice& advice, const StageRecord& record = sulphide_stage()) {
+    write_stage(data.path(), stage, record);
     game.emplace(settings, ws, data.path());
     game->set_advice(&advice);
     game->load();
@@ -129,6 +142,19 @@ class QuotaHelpViewTest : public QObject {
     QTRY_COMPARE(g->ws.boxes.size(), boxes + 1);
     QCOMPARE(QString::fromStdString(g->ws.boxes.back().text), QStringLiteral("あと2手：この原子は2列目へ"));
     QVERIFY(g->view->timer_driver().qtimer(g->game->落下タイマー).isActive());
+  }
+
+  void a_hint_that_takes_too_long_is_unknown_while_the_window_goes_on() {
+    std::optional<Game> g;
+    qt::BackgroundAdvice advice([&](const std::function<void()>& answer) { g->view->run(answer); });
+    g.emplace(advice, unreachable_stage());
+    const std::size_t boxes = g->ws.boxes.size();
+    testing::find_action(*g->view->menuBar(), "ヒント(&H)")->trigger();
+    // The window is drawn and takes events meanwhile.
+    g->view->repaint();
+    QCoreApplication::processEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(g->ws.boxes.size(), boxes + 1, 10000);
+    QCOMPARE(QString::fromStdString(g->ws.boxes.back().text), QStringLiteral("この局面の答えは見つかりませんでした。"));
   }
 
   void a_newer_question_drops_the_older_answer() {
