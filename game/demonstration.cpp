@@ -13,6 +13,7 @@ void メイン::お手本_click() {
   if (!play.quota_mode || !play.clocks.fall) return;  // the stage could not be set up
   follow_play();  // the new set-up makes older answers stale, not this one
   // The stage waits at its start for the answer, which may come later.
+  fell_before_asking_ = true;  // the stage is set up to be played
   落下タイマー.stop();
   way_asked_ = true;
   const std::uint64_t generation = ++way_generation_;
@@ -25,7 +26,7 @@ void メイン::demonstration_answer(std::uint64_t generation, int stage, Advice
   if (generation != way_generation_) return;  // the player went on meanwhile
   way_asked_ = false;
   if (a.kind != Advice::Kind::way) {
-    落下タイマー.set_running(play.clocks.fall && enabled && window_active);
+    resume_fall();
     ws_.ask({"お手本", "このステージのお手本は見つかりませんでした。", Icon::information, Buttons::ok, Answer::ok});
     return;
   }

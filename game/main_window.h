@@ -218,6 +218,10 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void follow_play();
   AdviceQuestion question() const;
   void hint_answer(std::uint64_t generation, Advice a);
+  // The way on asked for is no longer wanted: its answer will be dropped.
+  void forget_way_question();
+  // Back from waiting for the way on: the fall runs on as it ran before.
+  void resume_fall();
   void demonstration_answer(std::uint64_t generation, int stage, Advice a);
   void dead_end_answer(std::uint64_t generation, std::optional<bool> clearable);
   void demonstration_step();
@@ -246,7 +250,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // counts only for the board it was asked on.
   std::uint64_t way_generation_ = 0;
   bool way_asked_ = false;
-  bool fell_before_hint_ = false;  // the fall's timer ran when the hint was asked
+  bool fell_before_asking_ = false;  // the fall's timer ran when the way on was asked
   int finished_stage_ = 0;                 // the last stage cleared or lost
   std::uint32_t finished_setup_ = 0;       // the set-up of the last stage cleared
   struct Demonstration {

@@ -154,9 +154,8 @@ void メイン::key_down(int key, int mask) {
   if (key == vk::escape) {
     // A hint still searched is given up: its answer will not be shown.
     if (way_asked_) {
-      ++way_generation_;
-      way_asked_ = false;
-      if (fell_before_hint_ && enabled && window_active && play.clocks.fall) 落下タイマー.start();
+      forget_way_question();
+      resume_fall();
     }
     終了();
     if (!ended) step([this] { play.debug_speed(); });

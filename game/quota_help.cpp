@@ -38,7 +38,7 @@ void メイン::ヒント_click() {
   if (!advice_ || !play.quota_mode || !play.clocks.fall || demo_ || way_asked_) return;
   // The fall waits for the answer, which may come later, off the window's
   // thread; a landing or a new set-up meanwhile makes it stale.
-  fell_before_hint_ = 落下タイマー.running();
+  fell_before_asking_ = 落下タイマー.running();
   落下タイマー.stop();
   way_asked_ = true;
   const std::uint64_t generation = ++way_generation_;
@@ -58,7 +58,16 @@ void メイン::hint_answer(std::uint64_t generation, Advice a) {
     ヒント表示.start();
   }
   ws_.ask({"ヒント", hint_text(*hint), Icon::information, Buttons::ok, Answer::ok});
-  if (fell_before_hint_ && enabled && window_active && play.clocks.fall && !demo_) 落下タイマー.start();
+  resume_fall();
+}
+
+void メイン::forget_way_question() {
+  ++way_generation_;
+  way_asked_ = false;
+}
+
+void メイン::resume_fall() {
+  if (fell_before_asking_ && enabled && window_active && play.clocks.fall && !demo_) 落下タイマー.start();
 }
 
 void メイン::follow_play() {
@@ -66,8 +75,7 @@ void メイン::follow_play() {
     seen_setups_ = play.stage_setups;
     seen_landings_ = play.landings;
     ++question_generation_;
-    ++way_generation_;
-    way_asked_ = false;
+    forget_way_question();
     dead_end.reset();
     クリア判定表示.visible = false;
     ヒント列.visible = false;
@@ -75,8 +83,7 @@ void メイン::follow_play() {
   }
   if (play.landings == seen_landings_ || !play.quota_mode || !play.clocks.fall) return;
   seen_landings_ = play.landings;
-  ++way_generation_;
-  way_asked_ = false;
+  forget_way_question();
   // The hint was for the piece that has landed.
   ヒント列.visible = false;
   ヒント表示.stop();

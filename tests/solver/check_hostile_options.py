@@ -20,6 +20,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from check_solver import run_checks
+
 # Far below what the hostile options asked for (gigabytes).
 MOST_RSS_KIB = 200 * 1024
 
@@ -198,15 +200,10 @@ def main():
     failures = 0
     with tempfile.TemporaryDirectory() as tmp_name:
         tmp = Path(tmp_name)
-        for name, check in (("refusals", lambda: check_refusals(programs, data, tmp)),
-                            ("output folders", lambda: check_output_folders(programs["stagegen"], data, tmp)),
-                            ("bounds", lambda: check_bounds(programs["stagegen"], tmp)),
-                            ("solver alone", lambda: check_solver_alone(programs["solve"], data, tmp))):
-            errors = check()
-            print(f"{'FAIL' if errors else 'ok  '} {name}")
-            for e in errors:
-                print(f"     {e}")
-            failures += bool(errors)
+        failures += run_checks([("refusals", lambda: check_refusals(programs, data, tmp)),
+                                ("output folders", lambda: check_output_folders(programs["stagegen"], data, tmp)),
+                                ("bounds", lambda: check_bounds(programs["stagegen"], tmp)),
+                                ("solver alone", lambda: check_solver_alone(programs["solve"], data, tmp))])
     sys.exit(1 if failures else 0)
 
 

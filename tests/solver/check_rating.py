@@ -13,7 +13,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from check_solver import AMMONIA, CLEAR, CO2, H2, MOLECULE, WATER, stage_text
+from check_solver import AMMONIA, CLEAR, CO2, H2, MOLECULE, WATER, run_checks, stage_text
 
 # name, board (columns from the bottom up), goal, falling list, extra
 # arguments, figures expected.
@@ -86,12 +86,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         data = Path(tmp) / "データ"
         shutil.copytree(shipped, data)
-        for case in CASES:
-            errors = check_case(solve, data, case)
-            print(f"{'FAIL' if errors else 'ok  '} {case[0]}")
-            for e in errors:
-                print(f"     {e}")
-            failures += bool(errors)
+        failures += run_checks([(case[0], lambda c=case: check_case(solve, data, c)) for case in CASES])
     sys.exit(1 if failures else 0)
 
 

@@ -154,6 +154,19 @@ def check_refusals(solve, data):
     return errors
 
 
+def run_checks(checks):
+    """Runs each (name, check) in turn, a check returning its errors, prints
+    each name with ok or FAIL and the errors, and returns the failures."""
+    failures = 0
+    for name, check in checks:
+        errors = check()
+        print(f"{'FAIL' if errors else 'ok  '} {name}")
+        for e in errors:
+            print(f"     {e}")
+        failures += bool(errors)
+    return failures
+
+
 def main():
     solve, sim, shipped = sys.argv[1], sys.argv[2], Path(sys.argv[3])
     failures = 0
@@ -163,12 +176,7 @@ def main():
         checks = [(case[0], lambda c=case: check_case(solve, sim, data, c)) for case in CASES]
         checks.append(("limits", lambda: check_limits(solve, data)))
         checks.append(("refusals", lambda: check_refusals(solve, data)))
-        for name, check in checks:
-            errors = check()
-            print(f"{'FAIL' if errors else 'ok  '} {name}")
-            for e in errors:
-                print(f"     {e}")
-            failures += bool(errors)
+        failures += run_checks(checks)
     sys.exit(1 if failures else 0)
 
 
