@@ -35,7 +35,7 @@ void record_along(StagePlay& play, const StageRecord& stage, const std::vector<M
                   std::vector<AdviceQuestion>& out) {
   play.game() = play.start();
   for (const Move& m : moves) {
-    out.push_back({stage, SettingsRecord{}, play.game()});
+    out.push_back({stage, SettingsRecord{}, play.game().state()});
     for (int key : m.keys) play.convert(key);
     if (play.drop(m.column) != Landing::settled) return;
   }
@@ -99,7 +99,7 @@ void AdviceOnLargeStages(benchmark::State& state) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const StageRecord stage = read_stage_file(entry.path(), most_falling_for_game);
     StagePlay play(stage, SettingsRecord{});
-    questions.push_back({stage, SettingsRecord{}, play.start()});
+    questions.push_back({stage, SettingsRecord{}, play.start().state()});
   }
   int unknown = 0;
   double worst = 0;

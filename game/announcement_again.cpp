@@ -8,7 +8,7 @@ void メイン::ステージ説明_click() {
   // Only between resolutions, as a stage jump: a resolution in progress goes
   // on with its own timers.
   const bool falls = 落下タイマー.running();
-  if (!play.quota_mode || (!falls && !play.paused)) return;
+  if (!play.state().quota_mode || (!falls && !play.state().paused)) return;
   落下タイマー.stop();
   ws_.ask({"", play.stage_announcement(), Icon::none, Buttons::ok, Answer::ok});
   if (falls && enabled && window_active) 落下タイマー.start();

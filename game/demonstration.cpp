@@ -10,7 +10,7 @@ void メイン::お手本_click() {
   if (!advice_ || finished_stage_ == 0 || demo_) return;
   const int stage = finished_stage_;
   start_quota_at(stage);
-  if (!play.quota_mode || !play.clocks.fall) return;  // the stage could not be set up
+  if (!play.state().quota_mode || !play.clocks().fall) return;  // the stage could not be set up
   follow_play();  // the new set-up makes older answers stale, not this one
   // The stage waits at its start for the answer, which may come later.
   fell_before_asking_ = true;  // the stage is set up to be played
@@ -30,7 +30,7 @@ void メイン::demonstration_answer(std::uint64_t generation, int stage, Advice
     ws_.ask({"お手本", "このステージのお手本は見つかりませんでした。", Icon::information, Buttons::ok, Answer::ok});
     return;
   }
-  demo_ = Demonstration{stage, std::move(a.moves), 0, 0, false, play.stage_cleared};
+  demo_ = Demonstration{stage, std::move(a.moves), 0, 0, false, play.cleared_stages()};
   落下タイマー.stop();
   お手本タイマー.start();
   発生物質表示.text = "お手本（Escで終わります）";
@@ -38,11 +38,11 @@ void メイン::demonstration_answer(std::uint64_t generation, int stage, Advice
 
 void メイン::demonstration_step() {
   Demonstration& d = *demo_;
-  if (d.cleared || !play.quota_mode || play.goal_number != d.stage) {
+  if (d.cleared || !play.state().quota_mode || play.state().goal_number != d.stage) {
     end_demonstration();
     return;
   }
-  if (!play.clocks.fall) return;  // the board still resolves
+  if (!play.clocks().fall) return;  // the board still resolves
   if (d.move == d.moves.size()) {  // played out without the clear: the rules disagree with the search
     end_demonstration();
     return;
@@ -61,11 +61,11 @@ void メイン::end_demonstration() {
   const Demonstration d = *demo_;
   お手本タイマー.stop();
   demo_.reset();
-  play.stage_cleared = d.stage_cleared;
-  for (int n = 1; n <= last_stage; ++n) menus.stages[n]->checked = play.stage_cleared[n];
+  play.put_cleared_stages(d.stage_cleared);
+  for (int n = 1; n <= last_stage; ++n) menus.stages[n]->checked = play.cleared_stages()[n];
   start_quota_at(d.stage);
   // The fall's clock was on all along; only its timer waited.
-  落下タイマー.set_running(play.clocks.fall && enabled && window_active);
+  落下タイマー.set_running(play.clocks().fall && enabled && window_active);
 }
 
 }  // namespace pirukan

@@ -1,27 +1,22 @@
 #pragma once
-// The play's options as the settings dialog holds them: its boxes are read
-// whenever the play asks, as the rules read them while a game runs.
+// The play's options as the settings dialog holds them.
 #include "game/play/play_options.h"
 #include "windows/settings_dialog.h"
 
 namespace pirukan {
 
-class DialogOptions final : public PlayOptions {
- public:
-  explicit DialogOptions(const 設定& s) : s_(s) {}
-  KindSwitches kinds() const override { return s_.kinds(); }
-  bool enabled(int kind) const override { return s_.enabled(kind); }
-  const std::string& name(int kind) const override { return s_.name(kind); }
-  bool orderable(int kind) const override {
-    return s_.Check1[kind].value == 1 && s_.Check1[kind].enabled;
+inline PlayOptions play_options(const 設定& s) {
+  PlayOptions o;
+  o.kinds = s.kinds();
+  for (int kind = 0; kind < molecule_kind_count; ++kind) {
+    o.orderable[std::size_t(kind)] = s.Check1[kind].value == 1 && s.Check1[kind].enabled;
+    o.names[std::size_t(kind)] = s.name(kind);
   }
-  bool study_mode() const override { return s_.勉強モード.value == 1; }
-  int fluorine() const override { return s_.F原子.value; }
-  bool command_mode() const override { return s_.指令モード.value == 1; }
-  bool time_match_chosen() const override { return s_.タイムアタック.value == 1; }
-
- private:
-  const 設定& s_;
-};
+  o.study_mode = s.勉強モード.value == 1;
+  o.fluorine = s.F原子.value;
+  o.command_mode = s.指令モード.value == 1;
+  o.time_match_chosen = s.タイムアタック.value == 1;
+  return o;
+}
 
 }  // namespace pirukan

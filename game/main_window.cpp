@@ -5,7 +5,7 @@
 namespace pirukan {
 
 メイン::メイン(設定& settings, WindowSystem& window_system, std::filesystem::path data_dir)
-    : options_(settings),
+    : options_(play_options(settings)),
       play(options_, atom_table, *this),
       settings_(settings),
       ws_(window_system),
@@ -26,7 +26,7 @@ namespace pirukan {
   お手本タイマー.on_tick = [this] { step([this] { demonstration_step(); }); };
   ダイヤの輝き.dormant = [this] {
     for (int i = 0; i < label_count; ++i)
-      if (play.board.code(i) == diamond_code) return false;
+      if (play.state().board.code(i) == diamond_code) return false;
     return true;
   };
   molecules_window.activate();  // its names, as created
@@ -86,29 +86,22 @@ std::vector<Label*> メイン::labels() {
 }
 
 void メイン::load() {
-  play.last_quota_stage = 30;
+  play.power_on(ws_.random_seed());
   last_molecule_kind = pirukan::last_molecule_kind;
   last_kind_index = std::to_string(last_molecule_kind);
   設定データ読み込み();
   ranking_table = read_ranking(data_dir_);  // 得点読み込み
   atom_table = read_atom_table(data_dir_);  // 原子配列読み込み
-  play.debug_mode = false;
-  play.time_match = false;
-  play.random.seed(ws_.random_seed());
   colour_random_.seed(ws_.random_seed() ^ 0x9e3779b97f4a7c15ULL);
-  play.board.clear();
-  play.falling_active = false;
-  play.clocks.fall = play.clocks.clock = false;
   set_timers();
   発生物質表示.text.clear();
   色種変更(colour_scheme);
-  play.paused = false;
 }
 
 void メイン::activate() {
   window_active = true;
-  落下タイマー.set_running(play.falling_active && !demo_);
-  カウントタイマー.set_running(play.falling_active);
+  落下タイマー.set_running(play.state().falling_active && !demo_);
+  カウントタイマー.set_running(play.state().falling_active);
 }
 
 void メイン::deactivate() {
@@ -135,18 +128,18 @@ void メイン::色種変更(int scheme) {
 
 void メイン::render() {
   for (int i = 0; i < label_count; ++i) {
-    const PieceCode c = play.board.code(i);
+    const PieceCode c = play.state().board.code(i);
     // The board forgets its other texts at each start, so their codes are
     // compared by text.
-    if (c == drawn_[i] && (c < first_other_piece || Label1[i].text == play.board.text(i))) continue;
+    if (c == drawn_[i] && (c < first_other_piece || Label1[i].text == play.state().board.text(i))) continue;
     drawn_[i] = c;
-    Label1[i].text = play.board.text(i);
+    Label1[i].text = play.state().board.text(i);
     Label1[i].colour = atom_colours[number_of(c)];
   }
-  Label1[falling_atom].place = play.falling_in_beaker
-                                   ? falling_place(play.fall_x, play.fall_y, play.fall_step)
+  Label1[falling_atom].place = play.state().falling_in_beaker
+                                   ? falling_place(play.state().fall_x, play.state().fall_y, play.state().fall_step)
                                    : waiting_place;
-  Label1[second_next_atom].visible = !play.debug_mode;
+  Label1[second_next_atom].visible = !play.state().debug_mode;
 }
 
 }  // namespace pirukan

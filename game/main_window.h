@@ -94,7 +94,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   AtomTable atom_table;
 
  private:
-  DialogOptions options_;  // what the play reads of the settings dialog
+  PlayOptions options_;  // what the play reads of the settings dialog, kept up to date
 
  public:
   Play play;  // the game in play, drawn by render()
@@ -167,6 +167,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void set_sparkle(bool on) override;  // the menu item 輝く, the sparkle timer, diamonds back to black
   bool sparkling() const override;
   void dialog_closed() override { enabled = true; }
+  void options_changed() override { options_ = play_options(settings_); }
   // The settings file: read at load (throws DataFileError), written at a
   // confirmed quit (throws DataFileError when it cannot be written).
   void 設定データ読み込み();
@@ -175,7 +176,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void about_click();      // the menu item about: the about box, the game paused
   void close_about_box();  // the about box's close request: closed as by OK, destroyed
 
-  Random& game_random() { return play.random; }
+  Random& game_random() { return play.draws(); }
   設定& settings() override { return settings_; }
   WindowSystem& window_system() override { return ws_; }
   void name_entered() override { β(); }
@@ -258,7 +259,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
     std::vector<StageMove> moves;
     std::size_t move = 0, key = 0;  // the next step
     bool cleared = false;           // back to the start at the next step
-    decltype(Play::stage_cleared) stage_cleared;  // the player's, kept from the demonstration's clear
+    CourseRecord stage_cleared;  // the player's, kept from the demonstration's clear
   };
   std::optional<Demonstration> demo_;
 };

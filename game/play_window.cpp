@@ -10,10 +10,10 @@ namespace pirukan {
 void メイン::set_timers() {
   // Only what changed is applied, as the rules start and stop the timers:
   // a start from stopped and a new interval begin the countdown afresh.
-  const Clockwork& c = play.clocks;
+  const Clockwork& c = play.clocks();
   if (c.fall_interval_set != fall_interval_set_) {
     fall_interval_set_ = c.fall_interval_set;
-    落下タイマー.set_interval(play.fall_suppression);
+    落下タイマー.set_interval(play.state().fall_suppression);
   }
   if (Timer2.interval() != c.pass_interval) Timer2.set_interval(c.pass_interval);
   Timer2.set_running(c.pass);
@@ -55,13 +55,13 @@ void メイン::report(const Report& r) {
         demo_->cleared = true;
       } else {
         finished_stage_ = r.stage;
-        finished_setup_ = play.stage_setups;
+        finished_setup_ = play.state().stage_setups;
         menus.お手本->enabled = advice_ != nullptr;
       }
       return;
     case Report::Kind::game_over:
       // Lost, unless the course completed with the clear just made.
-      if (play.quota_mode && !demo_ && play.stage_setups != finished_setup_) finished_stage_ = play.goal_number;
+      if (play.state().quota_mode && !demo_ && play.state().stage_setups != finished_setup_) finished_stage_ = play.state().goal_number;
       set_timers();
       game_over_windows();
       return;
@@ -96,7 +96,7 @@ void メイン::game_over_windows() {
   menus.オプション->enabled = true;
   menus.二番目->enabled = true;
   enable_results();
-  if (play.quota_mode) {
+  if (play.state().quota_mode) {
     menus.ステージ変更->visible = false;
     return;
   }
@@ -161,11 +161,11 @@ void メイン::key_down(int key, int mask) {
     if (!ended) step([this] { play.debug_speed(); });
     return;
   }
-  const PieceCode falling = play.board.code(falling_atom);
+  const PieceCode falling = play.state().board.code(falling_atom);
   const Rgb colour = Label1[falling_atom].colour;
   step([&] { play.key(key, mask); });
   // A debug key's atom keeps the colour of the one it replaced until it lands.
-  if (!letter_symbol(key).empty() && play.board.code(falling_atom) != falling)
+  if (!letter_symbol(key).empty() && play.state().board.code(falling_atom) != falling)
     Label1[falling_atom].colour = colour;
 }
 
@@ -179,11 +179,11 @@ bool メイン::drop_into(int x) {
 void メイン::vanish_frame() {
   // The cells flash in random colours until the last frame empties them.
   std::vector<int> flashing;
-  for (int i = 1; i <= play.vanish_target; ++i) flashing.push_back(play.vanish_list[i]);
+  for (int i = 1; i <= play.state().vanish_target; ++i) flashing.push_back(play.state().vanish_list[i]);
   step([this] { play.vanish_frame(); });
   for (int cell : flashing) {
     const Rgb flash = Rgb::from_24bit(colour_random_.colour());
-    if (play.board.code(cell) != no_piece) Label1[cell].colour = flash;  // the last frame empties it
+    if (play.state().board.code(cell) != no_piece) Label1[cell].colour = flash;  // the last frame empties it
   }
 }
 

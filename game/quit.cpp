@@ -20,7 +20,7 @@ void メイン::終了() {
     resume();
     return;
   }
-  ws_.play_sound(2 * play.random.next() <= 1 ? Sound::quit : Sound::quit_other);
+  ws_.play_sound(2 * play.draws().next() <= 1 ? Sound::quit : Sound::quit_other);
   ws_.wait(500);
   // Both files are tried: one that fails keeps the other from being lost.
   std::string failures;

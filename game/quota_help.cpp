@@ -30,12 +30,12 @@ void メイン::set_dead_end_checks(bool on) {
   クリア判定表示.visible = false;
 }
 
-AdviceQuestion メイン::question() const { return {stage_in_play_, settings_record(), play}; }
+AdviceQuestion メイン::question() const { return {stage_in_play_, settings_record(), play.state()}; }
 
 void メイン::ヒント_click() {
   // Only while a piece falls: during a resolution the board is not yet
   // where the next piece starts.
-  if (!advice_ || !play.quota_mode || !play.clocks.fall || demo_ || way_asked_) return;
+  if (!advice_ || !play.state().quota_mode || !play.clocks().fall || demo_ || way_asked_) return;
   // The fall waits for the answer, which may come later, off the window's
   // thread; a landing or a new set-up meanwhile makes it stale.
   fell_before_asking_ = 落下タイマー.running();
@@ -67,13 +67,13 @@ void メイン::forget_way_question() {
 }
 
 void メイン::resume_fall() {
-  if (fell_before_asking_ && enabled && window_active && play.clocks.fall && !demo_) 落下タイマー.start();
+  if (fell_before_asking_ && enabled && window_active && play.clocks().fall && !demo_) 落下タイマー.start();
 }
 
 void メイン::follow_play() {
-  if (play.stage_setups != seen_setups_) {
-    seen_setups_ = play.stage_setups;
-    seen_landings_ = play.landings;
+  if (play.state().stage_setups != seen_setups_) {
+    seen_setups_ = play.state().stage_setups;
+    seen_landings_ = play.state().landings;
     ++question_generation_;
     forget_way_question();
     dead_end.reset();
@@ -81,8 +81,8 @@ void メイン::follow_play() {
     ヒント列.visible = false;
     ヒント表示.stop();
   }
-  if (play.landings == seen_landings_ || !play.quota_mode || !play.clocks.fall) return;
-  seen_landings_ = play.landings;
+  if (play.state().landings == seen_landings_ || !play.state().quota_mode || !play.clocks().fall) return;
+  seen_landings_ = play.state().landings;
   forget_way_question();
   // The hint was for the piece that has landed.
   ヒント列.visible = false;

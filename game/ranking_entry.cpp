@@ -51,7 +51,7 @@ void メイン::優秀() {
   const int t = settings_.タイムアタック.value;
   const int g = qqq();
   ランキング変更(t, g);
-  const int place = place_for(ranking_table.list(t, g), play.score);
+  const int place = place_for(ranking_table.list(t, g), play.state().score);
   enabled = false;
   if (place >= 0) {
     rank_position = std::uint8_t(place + 1);
@@ -66,7 +66,7 @@ void メイン::優秀() {
 void メイン::β() {
   const int t = settings_.タイムアタック.value;
   const int g = qqq();
-  insert_at(ranking_table.list(t, g), rank_position - 1, {name_entry.Text1.text, play.score});
+  insert_at(ranking_table.list(t, g), rank_position - 1, {name_entry.Text1.text, play.state().score});
   ランキング変更(t, g);
   enabled = false;
   ranking().visible = true;
@@ -74,19 +74,17 @@ void メイン::β() {
 }
 
 void メイン::見せる() {
-  const ResultFigures f = result_figures(play.molecule_counts, play.score, play.max_chain, play.board_clears);
+  const ResultFigures f = result_figures(play.state().molecule_counts, play.state().score, play.state().max_chain, play.state().board_clears);
   for (int k = 0; k <= last_molecule_kind; ++k)
-    molecules_window.分子数[k].text = std::to_string(play.molecule_counts[k]);
-  results.得点の表示.text = std::to_string(play.score);
+    molecules_window.分子数[k].text = std::to_string(play.state().molecule_counts[k]);
+  results.得点の表示.text = std::to_string(play.state().score);
   results.ゲーマー.text = std::to_string(f.gamer);
   results.マニア.text = std::to_string(f.mania);
   results.危険.text = std::to_string(f.danger);
-  results.最高連鎖数表示.text = std::to_string(play.max_chain);
+  results.最高連鎖数表示.text = std::to_string(play.state().max_chain);
   results.発生物質数.text = std::to_string(f.molecule_total);
-  results.全消し回数.text = std::to_string(play.board_clears);
-  play.molecule_counts.fill(0);
-  play.max_chain = 0;
-  play.board_clears = 0;
+  results.全消し回数.text = std::to_string(play.state().board_clears);
+  play.forget_counts();
 }
 
 void メイン::enable_results() {
@@ -97,8 +95,8 @@ void メイン::enable_results() {
 
 void メイン::ランキング表示_click() {
   // A score of 0 earns no place: only the ranking opens.
-  play.score = 0;
-  if (!play.board.text(second_next_atom).empty()) enable_results();
+  play.forget_score();
+  if (!play.state().board.text(second_next_atom).empty()) enable_results();
   優秀();
 }
 

@@ -10,8 +10,8 @@ void メイン::設定データ読み込み() {
 
   colour_scheme = r.colour_scheme;  // applied at the end of the load
   settings_.apply(r);
-  play.stage_cleared = r.stage_cleared;
-  for (int n = first_stage; n <= last_stage; ++n) menus.stages[n]->checked = play.stage_cleared[n];
+  play.put_cleared_stages(r.stage_cleared);
+  for (int n = first_stage; n <= last_stage; ++n) menus.stages[n]->checked = play.cleared_stages()[n];
   // The command rule has the last word on ノルマ, except in the oldest layout.
   if (!r.oldest_layout()) menus.ノルマ->enabled = settings_.指令モード.value == 1;
 }
@@ -30,7 +30,7 @@ SettingsRecord メイン::settings_record() const {
   r.kanji = s.フッ素.value;
   if (r.generation_set == 4)
     for (const CheckBox& box : s.Check1) r.custom_molecules.push_back(box.value);
-  r.stage_cleared = play.stage_cleared;
+  r.stage_cleared = play.cleared_stages();
   r.study_mode = s.勉強モード.value;
   return r;
 }

@@ -10,7 +10,7 @@ void drop(Session& s, int column, int line) {
   if (!m.enabled || !m.落下タイマー.running()) throw ScriptError(line, "no piece is falling");
   if (!m.drop_into(column))
     throw ScriptError(line, "column " + std::to_string(column) + " cannot be reached from column " +
-                                std::to_string(m.play.fall_x));
+                                std::to_string(m.play.state().fall_x));
   settle_resolution(s, line);
 }
 

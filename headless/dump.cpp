@@ -36,7 +36,7 @@ std::string timers(メイン& m) {
 
 std::string pool(const Play& p) {
   JsonList a = json_array();
-  for (PieceCode c : p.atom_pool) a.add(json_string(std::string(p.board.symbol(c))));
+  for (PieceCode c : p.state().atom_pool) a.add(json_string(std::string(p.state().board.symbol(c))));
   return a.str();
 }
 
@@ -84,12 +84,12 @@ std::string about(const メイン& m) {
 
 std::string quota(const メイン& m) {
   JsonList cleared = json_array();
-  for (bool c : m.play.stage_cleared) cleared.add(json_bool(c));
+  for (bool c : m.play.cleared_stages()) cleared.add(json_bool(c));
   return json_object()
-      .add("stage_comment", json_string(m.play.stage_comment))
-      .add("stage_drop_text", json_string(m.play.stage_drop_text))
-      .add("falling_count", std::to_string(int(m.play.falling_count)))
-      .add("falling_next", std::to_string(int(m.play.falling_next)))
+      .add("stage_comment", json_string(m.play.stage_comment()))
+      .add("stage_drop_text", json_string(m.play.stage_drop_text()))
+      .add("falling_count", std::to_string(int(m.play.state().falling_count)))
+      .add("falling_next", std::to_string(int(m.play.state().falling_next)))
       .add("stage_cleared", cleared.str())
       .str();
 }
@@ -127,30 +127,30 @@ std::string dump_line(Session& s) {
       .add("next_atom", json_string(labels[next_atom].text))
       .add("second_next_atom", json_string(labels[second_next_atom].text))
       .add("falling_place", json_array().add(n(falling.left)).add(n(falling.top)).str())
-      .add("fall_x", n(m.play.fall_x))
-      .add("fall_y", n(m.play.fall_y))
-      .add("fall_step", n(int(m.play.fall_step)))
-      .add("next_free_row", numbers(std::span(m.play.next_free_row).subspan(1)))
+      .add("fall_x", n(m.play.state().fall_x))
+      .add("fall_y", n(m.play.state().fall_y))
+      .add("fall_step", n(int(m.play.state().fall_step)))
+      .add("next_free_row", numbers(std::span(m.play.state().next_free_row).subspan(1)))
       .add("atom_pool", pool(m.play))
-      .add("score", n(m.play.score))
-      .add("energy", n(m.play.energy))
-      .add("fall_suppression", n(m.play.fall_suppression))
-      .add("chain_count", n(m.play.chain_count))
-      .add("max_chain", n(int(m.play.max_chain)))
-      .add("board_clears", n(m.play.board_clears))
-      .add("molecule_counts", numbers(m.play.molecule_counts))
+      .add("score", n(m.play.state().score))
+      .add("energy", n(m.play.state().energy))
+      .add("fall_suppression", n(m.play.state().fall_suppression))
+      .add("chain_count", n(m.play.state().chain_count))
+      .add("max_chain", n(int(m.play.state().max_chain)))
+      .add("board_clears", n(m.play.state().board_clears))
+      .add("molecule_counts", numbers(m.play.state().molecule_counts))
       .add("message", json_string(m.発生物質表示.text))
       .add("order_text", json_string(m.指令表示.text))
-      .add("goal_type", n(int(m.play.goal_type)))
-      .add("goal_target", n(int(m.play.goal_target)))
-      .add("goal_number", n(int(m.play.goal_number)))
-      .add("goal_armed", json_bool(m.play.goal_armed))
-      .add("falling_active", json_bool(m.play.falling_active))
-      .add("paused", json_bool(m.play.paused))
-      .add("debug_mode", json_bool(m.play.debug_mode))
-      .add("quota_mode", json_bool(m.play.quota_mode))
-      .add("time_match", json_bool(m.play.time_match))
-      .add("time_left", n(m.play.time_left))
+      .add("goal_type", n(int(m.play.state().goal_type)))
+      .add("goal_target", n(int(m.play.state().goal_target)))
+      .add("goal_number", n(int(m.play.state().goal_number)))
+      .add("goal_armed", json_bool(m.play.state().goal_armed))
+      .add("falling_active", json_bool(m.play.state().falling_active))
+      .add("paused", json_bool(m.play.state().paused))
+      .add("debug_mode", json_bool(m.play.state().debug_mode))
+      .add("quota_mode", json_bool(m.play.state().quota_mode))
+      .add("time_match", json_bool(m.play.state().time_match))
+      .add("time_left", n(m.play.state().time_left))
       .add("caption", json_string(m.caption))
       .add("enabled", json_bool(m.enabled))
       .add("ended", json_bool(s.ended()))

@@ -34,7 +34,7 @@ Field field(T Holder::*member) {
   using N = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
                                         std::type_identity<T>>::type;
   return {std::numeric_limits<N>::min(), std::numeric_limits<N>::max(),
-          [member](メイン& m, std::int64_t v) { m.play.*member = T(v); }};
+          [member](メイン& m, std::int64_t v) { m.play.set_up([&](PlayState& p) { p.*member = T(v); }); }};
 }
 }  // namespace
 
@@ -44,9 +44,11 @@ Step parse_column(Words& w, Session& s, std::ostream&) {
   while (!w.done()) cells.push_back(piece(w, "symbol"));
   if (cells.size() > std::size_t(rows)) w.fail("a column holds at most 8 symbols");
   return [&s, x, cells] {
-    for (int y = 1; y <= rows; ++y)
-      s.main.play.board.set(cell_index(x, y), y <= int(cells.size()) ? cells[y - 1] : "");
-    s.main.play.next_free_row[x] = std::int16_t(cells.size() + 1);
+    s.main.play.set_up([&](PlayState& p) {
+      for (int y = 1; y <= rows; ++y)
+        p.board.set(cell_index(x, y), y <= int(cells.size()) ? cells[y - 1] : "");
+      p.next_free_row[x] = std::int16_t(cells.size() + 1);
+    });
   };
 }
 
@@ -54,16 +56,20 @@ Step parse_cell(Words& w, Session& s, std::ostream&) {
   const int x = int(w.number("column", 1, columns));
   const int y = int(w.number("row", 1, rows));
   const std::string sym = piece(w, "symbol");
-  return [&s, x, y, sym] { s.main.play.board.set(cell_index(x, y), sym); };
+  return [&s, x, y, sym] {
+    s.main.play.set_up([&](PlayState& p) { p.board.set(cell_index(x, y), sym); });
+  };
 }
 
 Step parse_pieces(Words& w, Session& s, std::ostream&) {
   const std::array<std::string, 3> texts{piece(w, "falling atom"), piece(w, "next atom"),
                                          piece(w, "second next atom")};
   return [&s, texts] {
-    s.main.play.board.set(falling_atom, texts[0]);
-    s.main.play.board.set(next_atom, texts[1]);
-    s.main.play.board.set(second_next_atom, texts[2]);
+    s.main.play.set_up([&](PlayState& p) {
+      p.board.set(falling_atom, texts[0]);
+      p.board.set(next_atom, texts[1]);
+      p.board.set(second_next_atom, texts[2]);
+    });
   };
 }
 
@@ -75,7 +81,7 @@ Step parse_state(Words& w, Session& s, std::ostream&) {
        {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
         [](メイン& m, std::int64_t v) {
           m.step([&m, v] {
-            m.play.fall_suppression = std::int16_t(v);
+            m.play.set_up([v](PlayState& p) { p.fall_suppression = std::int16_t(v); });
             m.play.apply_fall_suppression();
           });
         }}},
@@ -83,7 +89,7 @@ Step parse_state(Words& w, Session& s, std::ostream&) {
       {"goal_type", field(&PlayState::goal_type)},
       {"goal_target", field(&PlayState::goal_target)},
       {"goal_number", field(&PlayState::goal_number)},
-      {"goal_armed", {0, 1, [](メイン& m, std::int64_t v) { m.play.goal_armed = v == 1; }}},
+      {"goal_armed", {0, 1, [](メイン& m, std::int64_t v) { m.play.set_up([v](PlayState& p) { p.goal_armed = v == 1; }); }}},
   };
   const std::string name = w.word("field");
   auto it = fields.find(name);

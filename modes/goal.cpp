@@ -9,7 +9,7 @@ void Play::指令発動() {
     show_goal("面");
     return;
   }
-  if (!options_->command_mode()) return;
+  if (!options_->command_mode) return;
   draw_order();
   show_goal("指令");
 }
@@ -22,7 +22,7 @@ std::string Play::goal_words() const {
       return std::to_string(goal_target) + "連鎖すべし。";
     case GoalType::molecule:
       if (goal_target > last_molecule_kind) return {};
-      return options_->name(goal_target) +
+      return options_->names[std::size_t(goal_target)] +
              (goal_target == kind::水素核融合 ? "を起こすべし。" : "を発生させるべし。");
     default:
       return {};

@@ -19,8 +19,8 @@ void Play::ノルマデータ読み込み(const StageRecord& r) {
   falling_count = std::uint8_t(count);
   goal_type = r.goal_type;
   goal_target = std::uint8_t(r.goal_target);
-  stage_comment = r.stage_comment;
-  stage_drop_text = r.stage_drop_text;
+  stage_comment_ = r.stage_comment;
+  stage_drop_text_ = r.stage_drop_text;
   for (int x = 1; x <= columns; ++x) next_free_row[x] = std::int16_t(r.next_free_row[x - 1]);
 }
 
@@ -30,7 +30,7 @@ bool Play::ノルマモード関係() {
   } catch (const DataFileError& e) {
     // The player's cleared stages and options live in memory until quit:
     // the quota game ends, the program goes on.
-    clocks.fall = false;
+    clocks_.fall = false;
     abandon_resolution();
     ask(e.what(), Icon::critical);
     ゲームオーバー();
@@ -46,7 +46,7 @@ bool Play::ノルマモード関係() {
   falling_next = 0;
   landings = 0;
   ++stage_setups;
-  clocks.fall = false;
+  clocks_.fall = false;
   abandon_resolution();
   指令発動();
   ask(stage_announcement());
@@ -60,41 +60,41 @@ bool Play::ノルマモード関係() {
   // Also after a goal met inside a resolution, so that an activation of
   // the window resumes this fall.
   falling_active = true;
-  clocks.fall = true;
+  clocks_.fall = true;
   return true;
 }
 
 std::string Play::stage_announcement() const {
   std::string text = "ステージ" + std::to_string(goal_number);
-  if (stage_cleared.at(goal_number)) text += "(クリア済み)";
-  text += "\r\n" + stage_comment + "\r\n" + stage_drop_text;
+  if (stage_cleared_.at(goal_number)) text += "(クリア済み)";
+  text += "\r\n" + stage_comment_ + "\r\n" + stage_drop_text_;
   // Without command mode the goal label is hidden and the goal would be
   // said nowhere.
-  if (!options_->command_mode())
+  if (!options_->command_mode)
     if (const std::string words = goal_words(); !words.empty()) text += "\r\n" + words;
   // An unchecked kind is never recognised: the stage cannot be cleared. A
   // fluorine kind greyed out while fluorine atoms are off but still checked
   // is recognised, so its stage can be cleared with the stage's own fluorine.
   if (goal_type == GoalType::molecule && goal_target <= last_molecule_kind &&
-      !options_->enabled(goal_target))
-    text += "\r\n※" + options_->name(goal_target) +
+      !options_->kinds.enabled(goal_target))
+    text += "\r\n※" + options_->names[std::size_t(goal_target)] +
             "は設定で発生しないようになっているため、設定で発生するようにするまでこのステージはクリアできません。";
   return text;
 }
 
 void Play::abandon_resolution() {
-  clocks.pass = false;
-  clocks.frame = false;
-  clocks.pass_interval = 1;
+  clocks_.pass = false;
+  clocks_.frame = false;
+  clocks_.pass_interval = 1;
   animation_tick = 0;
   vanish_target = 0;
   vanish_registered = 0;
   pending_bonus = 0;
-  ++resolution_epoch;
+  ++resolution_epoch_;
 }
 
 bool Play::ステージ選択(int stage) {
-  if (!clocks.fall && !paused) return false;
+  if (!clocks_.fall && !paused) return false;
   paused = false;
   falling_active = true;
   goal_number = std::uint8_t(stage);
@@ -117,7 +117,7 @@ PieceCode Play::next_stage_piece() {
 }
 
 void Play::stage_cleared_step() {
-  clocks.fall = false;
+  clocks_.fall = false;
   last_turn = Turn::stage_cleared;
   report(Report::turn(Report::Kind::stage_cleared, goal_number));
   if (halts()) {
@@ -125,15 +125,15 @@ void Play::stage_cleared_step() {
     abandon_resolution();
     return;
   }
-  stage_cleared.at(goal_number) = true;
+  stage_cleared_.at(goal_number) = true;
   goal_number = std::uint8_t(goal_number + 1);
-  if (goal_number > last_quota_stage) goal_number = 1;
+  if (goal_number > last_quota_stage_) goal_number = 1;
   bool course = true;
-  for (int n = 1; n <= last_quota_stage; ++n) course = course && stage_cleared[n];
-  if (course && !stage_cleared[0]) {
+  for (int n = 1; n <= last_quota_stage_; ++n) course = course && stage_cleared_[n];
+  if (course && !stage_cleared_[0]) {
     ask("おめでとうございます。");
     ask("全てクリアしました。");
-    stage_cleared[0] = true;
+    stage_cleared_[0] = true;
     ゲームオーバー();
     return;
   }

@@ -30,11 +30,11 @@ Move move_of(std::uint32_t packed) {
 
 Moves::Moves(const StagePlay& play)
     : codec_(play.start()),
-      kernel_(play.start().options().kinds(), play.start().goal_type, play.start().goal_target),
-      start_(kernel_state(play.start())) {
-  const Play& p = play.start();
+      kernel_(play.start().options().kinds, play.start().state().goal_type, play.start().state().goal_target),
+      start_(kernel_state(play.start().state())) {
+  const PlayState& p = play.start().state();
   if (p.goal_type != GoalType::molecule || p.goal_target > last_molecule_kind) return;
-  goal_off_ = !p.options().kinds().enabled(p.goal_target);
+  goal_off_ = !play.start().options().kinds.enabled(p.goal_target);
   // The conversion keys make N, O, Cl and C, and a vanishing makes C of
   // graphite; nothing makes H, S or F.
   for (PieceCode atom : atoms_of_kind(p.goal_target))

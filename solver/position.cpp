@@ -29,12 +29,12 @@ std::size_t Position::hash() const {
 
 std::int32_t Position::energy() const { return std::int32_t(rest >> energy_shift); }
 
-PositionCodec::PositionCodec(const Play& start) : start_(start), start_clocks_(start.clocks) {
+PositionCodec::PositionCodec(const Play& start) : start_(start) {
   // The rules only make pieces of the game, whose codes are below 10: the
   // stage's own texts are all the board learns.
   for (int i = 0; i < label_slots; ++i)
-    if (start.board.code(i) >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
-  for (PieceCode c : start.atom_pool)
+    if (start.state().board.code(i) >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
+  for (PieceCode c : start.state().atom_pool)
     if (c >= code_limit) throw std::runtime_error("the stage holds more than 16 different pieces");
 }
 
@@ -79,9 +79,10 @@ KernelState PositionCodec::unpack(const Position& pos) const {
 }
 
 void PositionCodec::unpack(const Position& pos, Play& p) const {
-  static_cast<PlayState&>(p) = start_;
-  p.clocks = start_clocks_;
-  put(unpack(pos), p);
+  p = start_;
+  PlayState s = start_.state();
+  put(unpack(pos), s);
+  p.put(s);
 }
 
 bool PositionCodec::only_diamonds_left(const Position& p) const {

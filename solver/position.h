@@ -44,6 +44,7 @@ class PositionCodec {
 
   Position pack(const KernelState& s) const;
   Position pack(const PlayState& p) const { return pack(kernel_state(p)); }
+  Position pack(const Play& p) const { return pack(p.state()); }
   // Every cell counts as changed: whether the board holds a molecule is not
   // known from the position alone.
   KernelState unpack(const Position& pos) const;
@@ -55,8 +56,7 @@ class PositionCodec {
   bool only_diamonds_left(const Position& p) const;
 
  private:
-  PlayState start_;
-  Clockwork start_clocks_;
+  Play start_;
 };
 
 }  // namespace pirukan::solve

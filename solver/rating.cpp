@@ -172,9 +172,9 @@ void replay(StagePlay& play, const StageGraph& g, const std::vector<std::uint32_
       play.convert(key);
       r.conversion_keys.push_back(key);
     }
-    const auto before = play.game().molecule_counts;
+    const auto before = play.game().state().molecule_counts;
     play.drop(m.column);
-    const auto& after = play.game().molecule_counts;
+    const auto& after = play.game().state().molecule_counts;
     for (int kind = 0; kind < molecule_kind_count; ++kind)
       if (after[kind] > before[kind]) kinds.insert(kind);
   }
@@ -185,7 +185,7 @@ void replay(StagePlay& play, const StageGraph& g, const std::vector<std::uint32_
 StageRating rate(StagePlay& play, int falling_count, const Limits& limits) {
   const auto began = std::chrono::steady_clock::now();
   StageRating r;
-  r.start_holds_molecule = 分子検索(play.start().board, play.start().options().kinds()).has_value();
+  r.start_holds_molecule = 分子検索(play.start().state().board, play.start().options().kinds).has_value();
   const StageGraph g = Solver(play, falling_count, limits).walk();
   r.positions = g.size();
   r.peak_bytes = g.peak_bytes;

@@ -14,11 +14,11 @@ StagePlay::StagePlay(const StageRecord& stage, const std::optional<SettingsRecor
     settings_.set(settings_.タイムアタック, 0);
     settings_.select(0);  // every molecule kind
   }
+  options_ = play_options(settings_);
   play_.listen(this);
-  play_.stage_cleared.fill(false);
   play_.start_quota();
-  over_at_start_ = play_.last_turn == Turn::game_over;
-  play_.last_turn = Turn::none;
+  over_at_start_ = play_.state().last_turn == Turn::game_over;
+  play_.forget_turn();
   start_ = play_;
 }
 
@@ -28,16 +28,16 @@ StageRecord StagePlay::stage(int n) {
 }
 
 bool StagePlay::convert(int key) {
-  const std::int32_t before = play_.energy;
+  const std::int32_t before = play_.state().energy;
   play_.key(key, 0);
-  return play_.energy != before;
+  return play_.state().energy != before;
 }
 
 Landing StagePlay::drop(int x) {
-  play_.last_turn = Turn::none;
+  play_.forget_turn();
   if (!play_.drop_into(x)) return Landing::unreachable;
   if (!play_.settle()) throw std::logic_error("a resolution that does not end");
-  switch (play_.last_turn) {
+  switch (play_.state().last_turn) {
     case Turn::stage_cleared: return Landing::cleared;
     case Turn::game_over: return Landing::over;
     default: return Landing::settled;

@@ -45,7 +45,7 @@ class StagePlay : PlayListener, StageSource {
   StageRecord stage(int n) override;
 
   設定 settings_;
-  DialogOptions options_{settings_};
+  PlayOptions options_;  // taken once the settings are applied
   AtomTable no_atoms_;  // a quota stage draws nothing from the atom table
   StageRecord stage_;
   Play play_;

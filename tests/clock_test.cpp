@@ -10,26 +10,27 @@ class Clock : public testing::PlayTest {
  protected:
   void start_time_match() {
     settings.タイムアタック.value = 1;
+    options = play_options(settings);
     play.start();
   }
 };
 
 TEST_F(Clock, EachFallingSecondCountsDownInTheCaptionAndTheTimeDisplay) {
   start_time_match();
-  EXPECT_TRUE(play.time_match);
+  EXPECT_TRUE(play.state().time_match);
   EXPECT_EQ(record.text(Display::time), "残り60秒");
   play.clock_tick();
-  EXPECT_EQ(play.time_left, 59);
+  EXPECT_EQ(play.state().time_left, 59);
   EXPECT_EQ(record.text(Display::caption), "タイムマッチ　残り時間59秒");
   EXPECT_EQ(record.text(Display::time), "残り59秒");
 }
 
 TEST_F(Clock, OutsideATimeMatchTheFirstTickStopsTheClock) {
   play.start();
-  ASSERT_TRUE(play.clocks.clock);
+  ASSERT_TRUE(play.clocks().clock);
   play.clock_tick();
-  EXPECT_FALSE(play.clocks.clock);
-  EXPECT_EQ(play.time_left, 60);
+  EXPECT_FALSE(play.clocks().clock);
+  EXPECT_EQ(play.state().time_left, 60);
   EXPECT_FALSE(record.shown.contains(Display::caption));
 }
 
@@ -37,40 +38,40 @@ TEST_F(Clock, SecondsWhileTheBoardResolvesAreGivenBack) {
   start_time_match();
   play.clock_tick();
   play.key(vk::enter, 0);
-  ASSERT_TRUE(play.clocks.clock);  // the clock runs on, the fall does not
-  ASSERT_FALSE(play.clocks.fall);
+  ASSERT_TRUE(play.clocks().clock);  // the clock runs on, the fall does not
+  ASSERT_FALSE(play.clocks().fall);
   for (int i = 0; i < 3; ++i) play.clock_tick();
-  EXPECT_EQ(play.time_left, 59);
+  EXPECT_EQ(play.state().time_left, 59);
   EXPECT_EQ(record.text(Display::time), "残り58秒");  // one less until the fall runs again
   settle();
   play.clock_tick();
-  EXPECT_EQ(play.time_left, 58);
+  EXPECT_EQ(play.state().time_left, 58);
   EXPECT_EQ(record.text(Display::time), "残り58秒");
 }
 
 TEST_F(Clock, PauseHoldsTheClock) {
   start_time_match();
   play.key(vk::p, 0);
-  EXPECT_FALSE(play.clocks.clock);
+  EXPECT_FALSE(play.clocks().clock);
   play.key(vk::p, 0);
-  EXPECT_TRUE(play.clocks.clock);
-  EXPECT_EQ(play.time_left, 60);
+  EXPECT_TRUE(play.clocks().clock);
+  EXPECT_EQ(play.state().time_left, 60);
 }
 
 TEST_F(Clock, TimeUpEndsTheGameAndKeepsTheWaitingPieces) {
   start_time_match();
-  play.board.set(next_atom, diamond);
-  const std::string second(play.board.text(second_next_atom));
-  play.time_left = 1;
+  play.set_up([&](PlayState& ps) { ps.board.set(next_atom, diamond); });
+  const std::string second(play.state().board.text(second_next_atom));
+  play.set_up([&](PlayState& ps) { ps.time_left = 1; });
   play.clock_tick();
-  EXPECT_EQ(play.time_left, 0);
+  EXPECT_EQ(play.state().time_left, 0);
   EXPECT_EQ(record.said(), std::vector<std::string>{"time up"});
-  EXPECT_FALSE(play.falling_active);
-  const Clockwork& c = play.clocks;
+  EXPECT_FALSE(play.state().falling_active);
+  const Clockwork& c = play.clocks();
   EXPECT_FALSE(c.fall || c.pass || c.frame || c.clock);
-  EXPECT_EQ(play.board.text(falling_atom), "");
-  EXPECT_EQ(play.board.text(next_atom), diamond);
-  EXPECT_EQ(play.board.text(second_next_atom), second);
+  EXPECT_EQ(play.state().board.text(falling_atom), "");
+  EXPECT_EQ(play.state().board.text(next_atom), diamond);
+  EXPECT_EQ(play.state().board.text(second_next_atom), second);
 }
 
 // The window: its timers, caption, menus and sparkle at the end of a time
@@ -79,14 +80,15 @@ class ClockWindow : public testing::GameTest {
  protected:
   void start_time_match() {
     settings.タイムアタック.value = 1;
+    game.options_changed();
     game.menu_bar.click("start");
   }
 };
 
 TEST_F(ClockWindow, TimeUpShowsItsBoxStopsEveryTimerAndReopensTheMenus) {
   start_time_match();
-  game.play.board.set(next_atom, diamond);
-  game.play.time_left = 1;
+  game.play.set_up([&](PlayState& ps) { ps.board.set(next_atom, diamond); });
+  game.play.set_up([&](PlayState& ps) { ps.time_left = 1; });
   game.カウントタイマー.tick();
   ASSERT_EQ(ws.boxes.size(), 1u);
   EXPECT_EQ(ws.boxes[0].text, "Time UP!!");
@@ -107,7 +109,7 @@ TEST_F(ClockWindow, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveA
   game.deactivate();
   EXPECT_FALSE(game.落下タイマー.running());
   EXPECT_FALSE(game.カウントタイマー.running());
-  EXPECT_TRUE(game.play.falling_active);
+  EXPECT_TRUE(game.play.state().falling_active);
   game.activate();
   EXPECT_TRUE(game.落下タイマー.running());
   EXPECT_TRUE(game.カウントタイマー.running());
@@ -117,7 +119,7 @@ TEST_F(ClockWindow, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveA
   game.deactivate();
   EXPECT_TRUE(game.Timer2.running());
   settle();
-  EXPECT_TRUE(game.play.falling_active);
+  EXPECT_TRUE(game.play.state().falling_active);
   EXPECT_FALSE(game.落下タイマー.running());
   EXPECT_FALSE(game.カウントタイマー.running());
   game.activate();
@@ -128,13 +130,15 @@ TEST_F(ClockWindow, FocusLostToAnotherProgramHoldsTheFallUntilTheWindowIsActiveA
   game.deactivate();
   game.activate();
   EXPECT_FALSE(game.落下タイマー.running());
-  EXPECT_TRUE(game.play.paused);
+  EXPECT_TRUE(game.play.state().paused);
 }
 
 TEST_F(ClockWindow, DiamondsSparkleEverywhereAndTurnBlackWhenSwitchedOff) {
   const int diamonds[] = {cell_index(1, 1), second_next_atom, next_atom, falling_atom};
-  for (int i : diamonds) game.play.board.set(i, diamond);
-  game.play.board.set(cell_index(2, 1), "H");
+  game.play.set_up([&](PlayState& ps) {
+    for (int i : diamonds) ps.board.set(i, diamond);
+  });
+  game.play.set_up([&](PlayState& ps) { ps.board.set(cell_index(2, 1), "H"); });
   game.render();
   const Rgb hydrogen = game.Label1[cell_index(2, 1)].colour;
   for (int tick = 0; tick < 3; ++tick) game.ダイヤの輝き.tick();

@@ -8,10 +8,10 @@ namespace {
 using ColourScheme = testing::GameTest;
 
 TEST_F(ColourScheme, ChecksOneItemAndRecoloursEveryLabel) {
-  game.play.board.set(cell_index(1, 1), "C");
-  game.play.board.set(falling_atom, "C");
-  game.play.board.set(next_atom, "H");
-  game.play.board.set(second_next_atom, "O");
+  game.play.set_up([&](PlayState& ps) { ps.board.set(cell_index(1, 1), "C"); });
+  game.play.set_up([&](PlayState& ps) { ps.board.set(falling_atom, "C"); });
+  game.play.set_up([&](PlayState& ps) { ps.board.set(next_atom, "H"); });
+  game.play.set_up([&](PlayState& ps) { ps.board.set(second_next_atom, "O"); });
   game.menu_bar.click("原子の色", 5);
   EXPECT_EQ(game.Label1[cell_index(1, 1)].colour, (Rgb{0, 255, 0}));
   EXPECT_EQ(game.Label1[falling_atom].colour, (Rgb{0, 255, 0}));
@@ -27,7 +27,7 @@ TEST_F(ColourScheme, SchemeOutOfRangeKeepsColoursAndChecksNothing) {
   game.menu_bar.click("原子の色", 3);
   game.色種変更(9);
   for (int k = 0; k < colour_scheme_count; ++k) EXPECT_FALSE(game.menu_bar.at("原子の色", k).checked);
-  game.play.board.set(0, "H");
+  game.play.set_up([&](PlayState& ps) { ps.board.set(0, "H"); });
   game.render();
   EXPECT_EQ(game.Label1[0].colour, (Rgb{255, 0, 0}));  // still scheme 3
 }
@@ -37,16 +37,16 @@ TEST_F(ColourScheme, TheFallingAtomIsDrawnAtItsCellAndStep) {
     int x, y, step, left, top;
   };
   for (const Case& c : {Case{3, 8, 0, 2160, 960}, Case{3, 8, 3, 2160, 1500}, Case{3, 7, 0, 2160, 1680}}) {
-    game.play.fall_x = std::int16_t(c.x);
-    game.play.fall_y = std::int16_t(c.y);
-    game.play.fall_step = std::uint8_t(c.step);
-    game.play.falling_in_beaker = true;
+    game.play.set_up([&](PlayState& ps) { ps.fall_x = std::int16_t(c.x); });
+    game.play.set_up([&](PlayState& ps) { ps.fall_y = std::int16_t(c.y); });
+    game.play.set_up([&](PlayState& ps) { ps.fall_step = std::uint8_t(c.step); });
+    game.play.set_up([&](PlayState& ps) { ps.falling_in_beaker = true; });
     game.render();
     EXPECT_EQ(game.Label1[falling_atom].place.left, c.left);
     EXPECT_EQ(game.Label1[falling_atom].place.top, c.top);
   }
   // While the board resolves it waits beside the beaker, where the next atom is.
-  game.play.falling_in_beaker = false;
+  game.play.set_up([&](PlayState& ps) { ps.falling_in_beaker = false; });
   game.render();
   EXPECT_EQ(game.Label1[falling_atom].place, game.Label1[next_atom].place);
 }

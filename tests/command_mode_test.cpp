@@ -15,22 +15,23 @@ class CommandMode : public testing::PlayTest {
  protected:
   void SetUp() override {
     settings.指令モード.value = 1;
+    options = play_options(settings);
     play.start();
   }
   void order(int type, int target) {
-    play.goal_type = GoalType(type);
-    play.goal_target = std::uint8_t(target);
+    play.set_up([&](PlayState& ps) { ps.goal_type = GoalType(type); });
+    play.set_up([&](PlayState& ps) { ps.goal_target = std::uint8_t(target); });
   }
 };
 
 TEST_F(CommandMode, ANewGameShowsOrderOne) {
-  EXPECT_EQ(play.goal_number, 1);
-  EXPECT_TRUE(play.goal_armed);
+  EXPECT_EQ(play.state().goal_number, 1);
+  EXPECT_TRUE(play.state().goal_armed);
   const std::map<int, std::string> endings{{1, "全消しすべし。"}, {2, "連鎖すべし。"},
                                            {3, "すべし。"}};
-  ASSERT_TRUE(endings.count(int(play.goal_type)));
+  ASSERT_TRUE(endings.count(int(play.state().goal_type)));
   EXPECT_TRUE(record.text(Display::goal).starts_with("指令1："));
-  EXPECT_TRUE(record.text(Display::goal).ends_with(endings.at(int(play.goal_type))));
+  EXPECT_TRUE(record.text(Display::goal).ends_with(endings.at(int(play.state().goal_type))));
 }
 
 TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolecule) {
@@ -40,9 +41,9 @@ TEST_F(CommandMode, OrdersAreDrawnOneTypeInFourClearTwoInFourChainOneInFourMolec
   std::array<int, molecule_kind_count> kinds{};
   for (int i = 0; i < draws; ++i) {
     play.指令発動();
-    ++types.at(int(play.goal_type));
-    if (play.goal_type == GoalType::chain) ++chains.at(play.goal_target);
-    if (play.goal_type == GoalType::molecule) ++kinds.at(play.goal_target);
+    ++types.at(int(play.state().goal_type));
+    if (play.state().goal_type == GoalType::chain) ++chains.at(play.state().goal_target);
+    if (play.state().goal_type == GoalType::molecule) ++kinds.at(play.state().goal_target);
   }
   EXPECT_NEAR(types[1] / double(draws), 0.25, 0.01);
   EXPECT_NEAR(types[2] / double(draws), 0.50, 0.01);
@@ -62,20 +63,22 @@ TEST_F(CommandMode, MoleculeOrdersNameOnlyKindsThatAreCheckedAndEnabled) {
   settings.Check1[kind::水].value = 1;
   settings.Check1[kind::フロンガス類].value = 1;
   settings.Check1[kind::フロンガス類].enabled = false;  // fluorine atoms off
+  options = play_options(settings);
   std::set<int> named;
   for (int i = 0; i < 200; ++i) {
     play.指令発動();
-    if (play.goal_type == GoalType::molecule) named.insert(play.goal_target);
+    if (play.state().goal_type == GoalType::molecule) named.insert(play.state().goal_target);
   }
   EXPECT_EQ(named, std::set<int>{kind::水});
 }
 
 TEST_F(CommandMode, WithNoKindToOrderOnlyClearAndChainOrdersAreDrawn) {
   for (int k = 0; k <= last_molecule_kind; ++k) settings.Check1[k].value = 0;
+  options = play_options(settings);
   std::array<int, 4> types{};
   for (int i = 0; i < 3000; ++i) {
     play.指令発動();
-    ++types.at(int(play.goal_type));
+    ++types.at(int(play.state().goal_type));
   }
   EXPECT_EQ(types[3], 0);
   EXPECT_NEAR(types[1] / 3000.0, 1 / 3.0, 0.03);
@@ -97,17 +100,18 @@ TEST_F(CommandMode, GoalTextsByType) {
       {4, 0, ""},
       {3, 60, ""},  // no such kind
   };
-  play.quota_mode = true;
-  play.goal_number = 7;
+  play.set_up([&](PlayState& ps) { ps.quota_mode = true; });
+  play.set_up([&](PlayState& ps) { ps.goal_number = 7; });
   for (const Case& c : cases) {
     record.shown[Display::goal] = "unchanged";
     order(c.type, c.target);
     play.指令発動();
     EXPECT_EQ(record.text(Display::goal), c.text) << c.type << " " << c.target;
-    EXPECT_EQ(play.goal_number, 7);
+    EXPECT_EQ(play.state().goal_number, 7);
   }
   // A switched-off kind is not named.
   settings.Check1[kind::水].enabled = false;
+  options = play_options(settings);
   record.shown[Display::goal] = "unchanged";
   order(3, kind::水);
   play.指令発動();
@@ -120,9 +124,9 @@ TEST_F(CommandMode, AMoleculeOrderIsMetWhenTheMoleculeIsCounted) {
   drop("H", 3);
   play.resolution_pass();
   EXPECT_EQ(record.text(Display::message), "水蒸気発生！！指令達成！！");
-  EXPECT_GE(play.score, 10025);
-  EXPECT_EQ(play.goal_number, 2);
-  EXPECT_FALSE(play.goal_armed);
+  EXPECT_GE(play.state().score, 10025);
+  EXPECT_EQ(play.state().goal_number, 2);
+  EXPECT_FALSE(play.state().goal_armed);
   EXPECT_TRUE(record.text(Display::goal).starts_with("指令2："));
 }
 
@@ -132,21 +136,21 @@ TEST_F(CommandMode, AClearOrderIsMetByTheBoardClear) {
   drop("H", 2);
   settle();
   EXPECT_EQ(record.text(Display::message), "全消し！！指令達成！！");
-  EXPECT_EQ(play.goal_number, 2);
+  EXPECT_EQ(play.state().goal_number, 2);
 }
 
 TEST_F(CommandMode, MeetingAnOrderAddsExactly10000Points) {
-  play.score = 123;
+  play.set_up([&](PlayState& ps) { ps.score = 123; });
   record.shown[Display::message] = "水蒸気発生！！";
   play.指令達成();
-  EXPECT_EQ(play.score, 10123);
+  EXPECT_EQ(play.state().score, 10123);
   EXPECT_EQ(record.text(Display::score), "10123");
   // Disarmed: nothing more until the next fall step.
   play.指令達成();
-  EXPECT_EQ(play.score, 10123);
+  EXPECT_EQ(play.state().score, 10123);
   EXPECT_EQ(record.text(Display::message), "水蒸気発生！！指令達成！！");
   play.下();
-  EXPECT_TRUE(play.goal_armed);
+  EXPECT_TRUE(play.state().goal_armed);
 }
 
 TEST_F(CommandMode, AChainOrderIsNotMetByTheResolutionThatEndsTheGame) {
@@ -156,20 +160,20 @@ TEST_F(CommandMode, AChainOrderIsNotMetByTheResolutionThatEndsTheGame) {
   put_board({"", ". . ◇", ". . ◇", ". . ◇", ". . ◇", ". . ◇", ". . ◇ . H", ". . ◇ . H"});
   drop("◇", 3);
   settle();
-  EXPECT_EQ(std::accumulate(play.molecule_counts.begin(), play.molecule_counts.end(), 0),
+  EXPECT_EQ(std::accumulate(play.state().molecule_counts.begin(), play.state().molecule_counts.end(), 0),
             1);  // the game's one molecule
-  EXPECT_EQ(play.chain_count, 2);
-  ASSERT_EQ(play.next_free_row[3], 9);
+  EXPECT_EQ(play.state().chain_count, 2);
+  ASSERT_EQ(play.state().next_free_row[3], 9);
   EXPECT_EQ(record.said().back(), "game over");
-  EXPECT_EQ(play.goal_number, 1);
+  EXPECT_EQ(play.state().goal_number, 1);
 }
 
 using CommandModeOff = testing::PlayTest;
 
 TEST_F(CommandModeOff, NoOrderIsDrawnAndNoGoalIsMet) {
   play.start();
-  EXPECT_EQ(play.goal_type, GoalType::none);
-  EXPECT_EQ(play.goal_number, 0);
+  EXPECT_EQ(play.state().goal_type, GoalType::none);
+  EXPECT_EQ(play.state().goal_number, 0);
   EXPECT_FALSE(record.shown.contains(Display::goal));
 }
 

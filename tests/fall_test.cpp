@@ -15,48 +15,48 @@ class Fall : public testing::PlayTest {
 
 TEST_F(Fall, StartDrawsThreePiecesAndReleasesTheFirstAtTheTopOfColumnThree) {
   for (int piece : {falling_atom, next_atom, second_next_atom})
-    EXPECT_FALSE(play.board.text(piece).empty());
-  EXPECT_TRUE(play.falling_in_beaker);
-  EXPECT_EQ(play.fall_x, 3);
-  EXPECT_EQ(play.fall_y, 8);
-  EXPECT_TRUE(play.clocks.fall);
-  EXPECT_EQ(play.fall_suppression, 1000);
-  EXPECT_GT(play.clocks.fall_interval_set, 0u);
+    EXPECT_FALSE(play.state().board.text(piece).empty());
+  EXPECT_TRUE(play.state().falling_in_beaker);
+  EXPECT_EQ(play.state().fall_x, 3);
+  EXPECT_EQ(play.state().fall_y, 8);
+  EXPECT_TRUE(play.clocks().fall);
+  EXPECT_EQ(play.state().fall_suppression, 1000);
+  EXPECT_GT(play.clocks().fall_interval_set, 0u);
 }
 
 TEST_F(Fall, FallsAQuarterCellPerTickAndLandsOnTheFloor) {
   play.下();
-  EXPECT_EQ(play.fall_step, 1);
+  EXPECT_EQ(play.state().fall_step, 1);
   for (int i = 0; i < 3; ++i) play.下();
-  EXPECT_EQ(play.fall_y, 7);
-  EXPECT_EQ(play.fall_step, 0);
+  EXPECT_EQ(play.state().fall_y, 7);
+  EXPECT_EQ(play.state().fall_step, 0);
   // 7 rows of 4 ticks reach row 1; the next tick lands.
   for (int i = 0; i < 6 * 4; ++i) play.下();
-  EXPECT_EQ(play.fall_y, 1);
-  EXPECT_TRUE(play.clocks.fall);
-  const std::string falling(play.board.text(falling_atom));
-  const std::string next(play.board.text(next_atom));
+  EXPECT_EQ(play.state().fall_y, 1);
+  EXPECT_TRUE(play.clocks().fall);
+  const std::string falling(play.state().board.text(falling_atom));
+  const std::string next(play.state().board.text(next_atom));
   play.下();
-  EXPECT_EQ(play.board.記号取得(3, 1), falling);
-  EXPECT_EQ(play.board.text(falling_atom), next);
-  EXPECT_EQ(play.next_free_row[3], 2);
-  EXPECT_FALSE(play.clocks.fall);
-  EXPECT_TRUE(play.clocks.pass);
-  EXPECT_FALSE(play.falling_in_beaker);  // it waits beside the beaker
+  EXPECT_EQ(play.state().board.記号取得(3, 1), falling);
+  EXPECT_EQ(play.state().board.text(falling_atom), next);
+  EXPECT_EQ(play.state().next_free_row[3], 2);
+  EXPECT_FALSE(play.clocks().fall);
+  EXPECT_TRUE(play.clocks().pass);
+  EXPECT_FALSE(play.state().falling_in_beaker);  // it waits beside the beaker
 }
 
 TEST_F(Fall, AtomReleasedOverAColumnFilledToRowSevenLandsOnTheFirstTick) {
-  play.next_free_row[3] = 8;
+  play.set_up([&](PlayState& ps) { ps.next_free_row[3] = 8; });
   play.下();
-  EXPECT_TRUE(play.clocks.pass);
-  EXPECT_EQ(play.next_free_row[3], 9);
+  EXPECT_TRUE(play.clocks().pass);
+  EXPECT_EQ(play.state().next_free_row[3], 9);
 }
 
 TEST_F(Fall, SidewaysMovesStayOnTheBoardAndOutOfFullerColumns) {
   for (int i = 0; i < 4; ++i) play.右();
-  EXPECT_EQ(play.fall_x, 5);
+  EXPECT_EQ(play.state().fall_x, 5);
   for (int i = 0; i < 6; ++i) play.左();
-  EXPECT_EQ(play.fall_x, 1);
+  EXPECT_EQ(play.state().fall_x, 1);
 
   struct Case {
     int fall_y, fall_step, column4_free_row;
@@ -65,71 +65,71 @@ TEST_F(Fall, SidewaysMovesStayOnTheBoardAndOutOfFullerColumns) {
   const Case cases[] = {
       {7, 0, 7, true}, {7, 1, 7, false}, {7, 3, 7, false}, {7, 2, 6, true}, {6, 0, 8, false}};
   for (const Case& c : cases) {
-    play.fall_x = 3;
-    play.fall_y = std::int16_t(c.fall_y);
-    play.fall_step = std::uint8_t(c.fall_step);
-    play.next_free_row[4] = std::int16_t(c.column4_free_row);
+    play.set_up([&](PlayState& ps) { ps.fall_x = 3; });
+    play.set_up([&](PlayState& ps) { ps.fall_y = std::int16_t(c.fall_y); });
+    play.set_up([&](PlayState& ps) { ps.fall_step = std::uint8_t(c.fall_step); });
+    play.set_up([&](PlayState& ps) { ps.next_free_row[4] = std::int16_t(c.column4_free_row); });
     play.右();
-    EXPECT_EQ(play.fall_x, c.may_enter ? 4 : 3)
+    EXPECT_EQ(play.state().fall_x, c.may_enter ? 4 : 3)
         << "row " << c.fall_y << " step " << c.fall_step << " free " << c.column4_free_row;
   }
 }
 
 TEST_F(Fall, EnterDropsAtOnceForTwentyFivePointsAndSlowsTheFall) {
-  const std::uint32_t interval_set = play.clocks.fall_interval_set;
+  const std::uint32_t interval_set = play.clocks().fall_interval_set;
   play.key(vk::enter, 0);
-  EXPECT_EQ(play.score, 25);
-  EXPECT_EQ(play.fall_suppression, 1001);
-  EXPECT_GT(play.clocks.fall_interval_set, interval_set);  // the fall at its new speed
+  EXPECT_EQ(play.state().score, 25);
+  EXPECT_EQ(play.state().fall_suppression, 1001);
+  EXPECT_GT(play.clocks().fall_interval_set, interval_set);  // the fall at its new speed
   EXPECT_EQ(record.text(Display::suppression), "1001");
-  EXPECT_EQ(play.next_free_row[3], 2);
-  EXPECT_FALSE(play.board.記号取得(3, 1).empty());
-  EXPECT_TRUE(play.clocks.pass);
+  EXPECT_EQ(play.state().next_free_row[3], 2);
+  EXPECT_FALSE(play.state().board.記号取得(3, 1).empty());
+  EXPECT_TRUE(play.clocks().pass);
 }
 
 TEST_F(Fall, DownStepsForOnePointAndKeysNeedTheFall) {
   play.key(vk::down, 0);
-  EXPECT_EQ(play.score, 1);
-  EXPECT_EQ(play.fall_step, 1);
+  EXPECT_EQ(play.state().score, 1);
+  EXPECT_EQ(play.state().fall_step, 1);
   play.key(vk::enter, 0);
-  const int score = play.score;
+  const int score = play.state().score;
   for (int key : {vk::enter, vk::down, vk::left, vk::right}) EXPECT_FALSE(play.key(key, 0));
-  EXPECT_EQ(play.score, score);  // the board resolves: no key acts
-  EXPECT_EQ(play.fall_x, 3);
+  EXPECT_EQ(play.state().score, score);  // the board resolves: no key acts
+  EXPECT_EQ(play.state().fall_x, 3);
 }
 
 TEST_F(Fall, HardDropCapsTheSuppressionAtThreeThousand) {
-  play.fall_suppression = 3000;
+  play.set_up([&](PlayState& ps) { ps.fall_suppression = 3000; });
   play.key(vk::enter, 0);
-  EXPECT_EQ(play.fall_suppression, 3000);
+  EXPECT_EQ(play.state().fall_suppression, 3000);
 }
 
 TEST_F(Fall, CycleWithoutMoleculeReleasesTheNextAtom) {
   drop("◇", 3);
   play.resolution_pass();
-  EXPECT_EQ(play.chain_count, 1);
-  EXPECT_TRUE(play.falling_active);
-  EXPECT_TRUE(play.clocks.fall);
-  EXPECT_FALSE(play.clocks.pass);
-  EXPECT_EQ(play.clocks.pass_interval, 1);
-  EXPECT_EQ(play.fall_x, 3);
-  EXPECT_EQ(play.fall_y, 8);
-  EXPECT_TRUE(play.falling_in_beaker);
+  EXPECT_EQ(play.state().chain_count, 1);
+  EXPECT_TRUE(play.state().falling_active);
+  EXPECT_TRUE(play.clocks().fall);
+  EXPECT_FALSE(play.clocks().pass);
+  EXPECT_EQ(play.clocks().pass_interval, 1);
+  EXPECT_EQ(play.state().fall_x, 3);
+  EXPECT_EQ(play.state().fall_y, 8);
+  EXPECT_TRUE(play.state().falling_in_beaker);
 }
 
 TEST_F(Fall, FullColumnThreeEndsTheGameAtTheEndOfTheCycle) {
   put_board({"", ". . ◇", ". . ◆", ". . ◇", ". . ◆", ". . ◇", ". . ◆", ". . ◇"});
-  play.board.set(second_next_atom, "S");
+  play.set_up([&](PlayState& ps) { ps.board.set(second_next_atom, "S"); });
   drop("◇", 3);
-  EXPECT_EQ(play.next_free_row[3], 9);
+  EXPECT_EQ(play.state().next_free_row[3], 9);
   settle();
   EXPECT_EQ(record.said(), std::vector<std::string>{"game over"});
-  EXPECT_FALSE(play.falling_active);
-  EXPECT_FALSE(play.clocks.fall);
-  EXPECT_FALSE(play.clocks.clock);
-  EXPECT_EQ(play.board.text(falling_atom), "");
-  EXPECT_EQ(play.board.text(next_atom), "");
-  EXPECT_FALSE(play.board.text(second_next_atom).empty());
+  EXPECT_FALSE(play.state().falling_active);
+  EXPECT_FALSE(play.clocks().fall);
+  EXPECT_FALSE(play.clocks().clock);
+  EXPECT_EQ(play.state().board.text(falling_atom), "");
+  EXPECT_EQ(play.state().board.text(next_atom), "");
+  EXPECT_FALSE(play.state().board.text(second_next_atom).empty());
 }
 
 TEST_F(Fall, FullColumnElsewhereDoesNotEndTheGame) {
@@ -137,7 +137,7 @@ TEST_F(Fall, FullColumnElsewhereDoesNotEndTheGame) {
   drop("◆", 2);
   settle();
   EXPECT_TRUE(record.said().empty());
-  EXPECT_TRUE(play.falling_active);
+  EXPECT_TRUE(play.state().falling_active);
 }
 
 // The window: where it draws the falling atom, its menus and timers, its
@@ -167,7 +167,7 @@ TEST_F(FallWindow, TheFallingAtomIsDrawnWhereEachStepLeavesIt) {
   game.key_down(vk::right, 0);
   EXPECT_EQ(falling_place().left, 720 * 4);
   game.key_down(vk::left, 0);
-  game.play.board.set(falling_atom, "◇");  // no molecule: the next atom follows at once
+  game.play.set_up([&](PlayState& ps) { ps.board.set(falling_atom, "◇"); });  // no molecule: the next atom follows at once
   for (int i = 0; i < 7 * 4; ++i) game.落下タイマー.tick();  // lands
   EXPECT_FALSE(game.落下タイマー.running());
   EXPECT_TRUE(game.Timer2.running());
@@ -184,7 +184,7 @@ TEST_F(FallWindow, DisabledWindowLeavesTheRestartToActivation) {
   drop("◇", 3);
   game.enabled = false;
   game.Timer2.tick();
-  EXPECT_TRUE(game.play.falling_active);
+  EXPECT_TRUE(game.play.state().falling_active);
   EXPECT_FALSE(game.落下タイマー.running());
   game.enabled = true;
   game.activate();
@@ -202,7 +202,7 @@ TEST_F(FallWindow, GameOverShowsItsBoxStopsTheTimersAndReopensTheMenus) {
        }}};
   for (const auto& [what, end_the_game] : ways) {
     SCOPED_TRACE(what);
-    if (!game.play.falling_active) game.menu_bar.click("start");
+    if (!game.play.state().falling_active) game.menu_bar.click("start");
     ws.boxes.clear();
     end_the_game();
     ASSERT_EQ(ws.boxes.size(), 1u);

@@ -11,11 +11,11 @@ class Keys : public testing::PlayTest {
   void SetUp() override { play.start(); }
   void resolve_a_landing() {
     play.key(vk::enter, 0);
-    ASSERT_TRUE(play.clocks.pass);
+    ASSERT_TRUE(play.clocks().pass);
   }
   std::string row1() {
     std::string s;
-    for (int x = 1; x <= columns; ++x) (s += x > 1 ? " " : "") += play.board.記号取得(x, 1);
+    for (int x = 1; x <= columns; ++x) (s += x > 1 ? " " : "") += play.state().board.記号取得(x, 1);
     return s;
   }
 };
@@ -50,83 +50,83 @@ TEST_F(Keys, ConversionsNeedTheirEnergyAndChangeTheBoardAndTheFallingAtom) {
   for (const Conversion& c : conversions) {
     SCOPED_TRACE(c.name);
     put_board({"", "", "", "", "", "", "", "C N S ◇ ◆"});
-    play.board.set(falling_atom, c.pieces[0]);
-    play.board.set(next_atom, c.pieces[1]);
-    play.board.set(second_next_atom, c.pieces[2]);
+    play.set_up([&](PlayState& ps) { ps.board.set(falling_atom, c.pieces[0]); });
+    play.set_up([&](PlayState& ps) { ps.board.set(next_atom, c.pieces[1]); });
+    play.set_up([&](PlayState& ps) { ps.board.set(second_next_atom, c.pieces[2]); });
     play.set_energy(c.energy);
     record.shown[Display::message].clear();
     play.key(c.key, 0);
-    EXPECT_EQ(play.energy, c.energy_after);
+    EXPECT_EQ(play.state().energy, c.energy_after);
     EXPECT_EQ(record.text(Display::energy), std::to_string(c.energy_after));
     EXPECT_EQ(record.text(Display::message), c.message);
     EXPECT_EQ(row1(), c.row_after);
-    EXPECT_EQ(play.board.text(falling_atom), c.pieces_after[0]);
-    EXPECT_EQ(play.board.text(next_atom), c.pieces_after[1]);
-    EXPECT_EQ(play.board.text(second_next_atom), c.pieces_after[2]);
+    EXPECT_EQ(play.state().board.text(falling_atom), c.pieces_after[0]);
+    EXPECT_EQ(play.state().board.text(next_atom), c.pieces_after[1]);
+    EXPECT_EQ(play.state().board.text(second_next_atom), c.pieces_after[2]);
   }
   // The board is not resolved until the next landing.
-  EXPECT_FALSE(play.clocks.pass);
-  EXPECT_TRUE(play.clocks.fall);
+  EXPECT_FALSE(play.clocks().pass);
+  EXPECT_TRUE(play.clocks().fall);
 }
 
 TEST_F(Keys, F9SlowsTheFallByTenUpTo3000) {
   play.set_energy(2);
-  play.fall_suppression = 2995;
-  const std::uint32_t interval_set = play.clocks.fall_interval_set;
+  play.set_up([&](PlayState& ps) { ps.fall_suppression = 2995; });
+  const std::uint32_t interval_set = play.clocks().fall_interval_set;
   play.key(vk::f9, 0);
-  EXPECT_EQ(play.fall_suppression, 3000);
-  EXPECT_GT(play.clocks.fall_interval_set, interval_set);  // the fall at its new speed
+  EXPECT_EQ(play.state().fall_suppression, 3000);
+  EXPECT_GT(play.clocks().fall_interval_set, interval_set);  // the fall at its new speed
   EXPECT_EQ(record.text(Display::suppression), "3000");
   EXPECT_EQ(record.text(Display::message), "落下抑制度回復！！");
   play.key(vk::f9, 0);
-  EXPECT_EQ(play.fall_suppression, 3000);
-  EXPECT_EQ(play.energy, 0);
+  EXPECT_EQ(play.state().fall_suppression, 3000);
+  EXPECT_EQ(play.state().energy, 0);
 }
 
 TEST_F(Keys, F4TurnsEnergyIntoItsSquareInPoints) {
   play.set_energy(300);
   play.key(vk::f4, 0);
-  EXPECT_EQ(play.score, 90000);
+  EXPECT_EQ(play.state().score, 90000);
   EXPECT_EQ(record.text(Display::score), "90000");
-  EXPECT_EQ(play.energy, 0);
+  EXPECT_EQ(play.state().energy, 0);
   EXPECT_EQ(record.text(Display::message), "エネルギーが得点に！！");
 }
 
 TEST_F(Keys, KeysThatNeedTheFallAreDeadWhileTheBoardResolves) {
   resolve_a_landing();
-  const int score = play.score;
+  const int score = play.state().score;
   play.set_energy(1000);
   record.shown[Display::message] = "水蒸気発生！！";
   for (int key : {vk::f4, vk::f5, vk::f8, vk::f9, vk::f12, vk::enter, vk::left, vk::down, vk::q})
     play.key(key, 0);
-  EXPECT_EQ(play.energy, 1000);
-  EXPECT_EQ(play.score, score);
-  EXPECT_EQ(play.fall_x, 3);
+  EXPECT_EQ(play.state().energy, 1000);
+  EXPECT_EQ(play.state().score, score);
+  EXPECT_EQ(play.state().fall_x, 3);
   EXPECT_TRUE(record.said().empty());
   // Pausing is refused too, without a message.
   play.key(vk::p, 0);
-  EXPECT_FALSE(play.paused);
+  EXPECT_FALSE(play.state().paused);
   EXPECT_EQ(record.text(Display::message), "水蒸気発生！！");
-  EXPECT_TRUE(play.clocks.pass);
+  EXPECT_TRUE(play.clocks().pass);
 }
 
 TEST_F(Keys, PauseStopsTheFallAndTheClockAndTheSecondPressResumes) {
   for (int key : {vk::p, vk::pause}) {
     play.key(key, 0);
-    EXPECT_TRUE(play.paused);
-    EXPECT_FALSE(play.falling_active);
-    EXPECT_FALSE(play.clocks.fall);
-    EXPECT_FALSE(play.clocks.clock);
+    EXPECT_TRUE(play.state().paused);
+    EXPECT_FALSE(play.state().falling_active);
+    EXPECT_FALSE(play.clocks().fall);
+    EXPECT_FALSE(play.clocks().clock);
     EXPECT_EQ(record.text(Display::message), "Pause中！");
     // Steering is refused while paused.
     play.key(vk::left, 0);
-    EXPECT_EQ(play.fall_x, 3);
+    EXPECT_EQ(play.state().fall_x, 3);
 
     play.key(key == vk::p ? vk::pause : vk::p, 0);
-    EXPECT_FALSE(play.paused);
-    EXPECT_TRUE(play.falling_active);
-    EXPECT_TRUE(play.clocks.fall);
-    EXPECT_TRUE(play.clocks.clock);
+    EXPECT_FALSE(play.state().paused);
+    EXPECT_TRUE(play.state().falling_active);
+    EXPECT_TRUE(play.clocks().fall);
+    EXPECT_TRUE(play.clocks().clock);
     EXPECT_EQ(record.text(Display::message), "");
   }
 }
@@ -134,7 +134,7 @@ TEST_F(Keys, PauseStopsTheFallAndTheClockAndTheSecondPressResumes) {
 TEST_F(Keys, QGivesUpOnlyWhileTheAtomFalls) {
   play.key(vk::q, 0);
   EXPECT_EQ(record.said(), std::vector<std::string>{"game over"});
-  EXPECT_FALSE(play.falling_active);
+  EXPECT_FALSE(play.state().falling_active);
   play.key(vk::q, 0);
   EXPECT_EQ(record.said().size(), 1u);
 }
@@ -143,35 +143,35 @@ TEST_F(Keys, DebugChordIsCtrlShiftF11WhileTheAtomFalls) {
   play.key(vk::f11, 0);
   play.key(vk::f11, vk::ctrl);
   play.key(vk::f11, vk::ctrl | vk::shift | vk::alt);
-  EXPECT_FALSE(play.debug_mode);
-  EXPECT_EQ(play.score, 0);
+  EXPECT_FALSE(play.state().debug_mode);
+  EXPECT_EQ(play.state().score, 0);
 
   play.key(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_TRUE(play.debug_mode);
-  EXPECT_EQ(play.energy, 10000);
-  EXPECT_EQ(play.score, 500000);
+  EXPECT_TRUE(play.state().debug_mode);
+  EXPECT_EQ(play.state().energy, 10000);
+  EXPECT_EQ(play.state().score, 500000);
 
   play.key(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_FALSE(play.debug_mode);
-  EXPECT_EQ(play.energy, 10000);
-  EXPECT_EQ(play.score, 1000000);
+  EXPECT_FALSE(play.state().debug_mode);
+  EXPECT_EQ(play.state().energy, 10000);
+  EXPECT_EQ(play.state().score, 1000000);
 
   resolve_a_landing();
   play.key(vk::f11, vk::ctrl | vk::shift);
-  EXPECT_FALSE(play.debug_mode);
+  EXPECT_FALSE(play.state().debug_mode);
 }
 
 TEST_F(Keys, DebugLettersChangeTheFallingAtomOnlyInDebugMode) {
-  play.board.set(falling_atom, "H");
+  play.set_up([&](PlayState& ps) { ps.board.set(falling_atom, "H"); });
   play.key('K', 0);
-  EXPECT_EQ(play.board.text(falling_atom), "H");
+  EXPECT_EQ(play.state().board.text(falling_atom), "H");
   play.key(vk::f11, vk::ctrl | vk::shift);
   const std::pair<int, const char*> letters[] = {{'C', "C"}, {'D', "◇"}, {'F', "F"},
                                                  {'H', "H"}, {'K', "◆"}, {'L', "Cl"},
                                                  {'N', "N"}, {'O', "O"}, {'S', "S"}};
   for (auto [key, atom] : letters) {
     play.key(key, 0);
-    EXPECT_EQ(play.board.text(falling_atom), atom);
+    EXPECT_EQ(play.state().board.text(falling_atom), atom);
   }
 }
 
@@ -206,16 +206,16 @@ TEST_F(Keys, DebugModeKeepsTheFallAtItsStartingSpeed) {
   play.key(vk::f11, vk::ctrl | vk::shift);
   for (const DebugReset& c : debug_resets) {
     SCOPED_TRACE(c.name);
-    if (c.resolving && !play.clocks.pass) resolve_a_landing();
-    if (!c.resolving && !play.clocks.fall) settle();
+    if (c.resolving && !play.clocks().pass) resolve_a_landing();
+    if (!c.resolving && !play.clocks().fall) settle();
     play.set_energy(0);
-    play.fall_suppression = 500;
+    play.set_up([&](PlayState& ps) { ps.fall_suppression = 500; });
     play.apply_fall_suppression();
     play.key(c.key, c.mask);
-    EXPECT_EQ(play.fall_suppression, c.resets ? 1000 : 500);
+    EXPECT_EQ(play.state().fall_suppression, c.resets ? 1000 : 500);
     EXPECT_EQ(record.text(Display::suppression), c.resets ? "1000" : "500");
   }
-  EXPECT_TRUE(play.debug_mode);
+  EXPECT_TRUE(play.state().debug_mode);
 }
 
 // What the window makes of the keys: the colours it draws, the second-next
@@ -236,7 +236,7 @@ TEST_F(KeysWindow, AConvertedAtomTakesTheColourOfItsNewKind) {
 }
 
 TEST_F(KeysWindow, DebugLettersKeepTheFallingAtomsColourAndDebugModeHidesTheSecondNext) {
-  game.play.board.set(falling_atom, "H");
+  game.play.set_up([&](PlayState& ps) { ps.board.set(falling_atom, "H"); });
   game.render();
   const Rgb hydrogen = game.Label1[falling_atom].colour;
   game.key_down(vk::f11, vk::ctrl | vk::shift);

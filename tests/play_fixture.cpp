@@ -47,12 +47,12 @@ std::vector<std::string> PlayRecord::sounds() const {
 
 PlayTest::PlayTest() {
   play.listen(&record);
-  play.random.seed(12345);  // the seed the window tests' window system gives
+  play.draws().seed(12345);  // the seed the window tests' window system gives
 }
 
 int PlayTest::frames_until_done() {
   int n = 0;
-  for (; play.clocks.frame; ++n) play.vanish_frame();
+  for (; play.clocks().frame; ++n) play.vanish_frame();
   return n;
 }
 

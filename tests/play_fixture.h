@@ -52,7 +52,7 @@ class PlayTest : public ::testing::Test {
   PlayTest();
 
   設定 settings;
-  DialogOptions options{settings};
+  PlayOptions options = play_options(settings);  // taken anew by a test that changes the settings
   DataFolderCopy data;
   AtomTable atoms = read_atom_table(data.path());
   FolderStages stages{data.path()};
@@ -63,7 +63,7 @@ class PlayTest : public ::testing::Test {
     testing::put_board(play, rows_top_down);
   }
   void drop(const std::string& symbol, int x) { testing::drop(play, symbol, x); }
-  AtomPool pool() const { return pool_texts(play); }
+  AtomPool pool() const { return pool_texts(play.state()); }
   // Runs the resolution in progress to its end.
   void settle() { ASSERT_TRUE(play.settle()); }
   // Runs the vanish animation's frames to its end: how many there were.

@@ -11,10 +11,12 @@ namespace {
 using Pool = testing::PlayTest;
 
 TEST_F(Pool, EndEntriesAreDrawnHalfAsOften) {
-  for (int k = 0; k < pool_size; ++k) play.atom_pool[k] = play.board.code_of(std::to_string(k));
+  play.set_up([](PlayState& ps) {
+    for (int k = 0; k < pool_size; ++k) ps.atom_pool[k] = ps.board.code_of(std::to_string(k));
+  });
   std::map<std::string, int> count;
   const int draws = 400000;
-  for (int i = 0; i < draws; ++i) ++count[std::string(play.board.symbol(play.draw_from_pool()))];
+  for (int i = 0; i < draws; ++i) ++count[std::string(play.state().board.symbol(play.draw_from_pool()))];
   ASSERT_EQ(count.size(), 21u);
   for (int k = 0; k < pool_size; ++k) {
     const double expected = draws * (k == 0 || k == 20 ? 1.0 / 40 : 1.0 / 20);
@@ -30,6 +32,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 
 TEST_F(Pool, GameStartTakesLevelZeroOfTheFluorineBlock) {
   settings.F原子.value = 0;
+  options = play_options(settings);
   play.start();
   EXPECT_EQ(pool(), atoms.pool(0, 0));
   for (const std::string& s : pool()) EXPECT_NE(s, "F");
@@ -45,9 +48,9 @@ TEST_F(Pool, LevelFollowsTheScoreAndRoundTenThousandsGiveOxygen) {
                         {false, 20000, -1}, {false, 100001, 3}, {false, 9999, -2},
                         {true, 5001, 1},    {true, 10001, 2},   {true, 25001, 3}};
   for (const Case& c : cases) {
-    play.time_match = c.time_match;
-    play.atom_pool.fill(play.board.code_of("x"));
-    play.score = c.score;
+    play.set_up([&](PlayState& ps) { ps.time_match = c.time_match; });
+    play.set_up([&](PlayState& ps) { ps.atom_pool.fill(ps.board.code_of("x")); });
+    play.set_up([&](PlayState& ps) { ps.score = c.score; });
     play.refresh_pool();
     if (c.level == -1) {
       for (const std::string& s : pool()) EXPECT_EQ(s, "O") << c.score;

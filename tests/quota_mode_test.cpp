@@ -11,6 +11,13 @@
 
 namespace pirukan {
 namespace {
+using testing::mark_cleared;
+
+std::vector<int> stages_through(int last) {
+  std::vector<int> n;
+  for (int s = 1; s <= last; ++s) n.push_back(s);
+  return n;
+}
 
 // Writes quota stages into a data folder.
 class StageWriter {
@@ -44,8 +51,8 @@ class QuotaMode : public testing::PlayTest {
   StageWriter stage{data.path()};
   // Lands the falling piece in column x with the player's keys.
   void land(int x) {
-    for (int i = 0; i < 4 && play.fall_x != x; ++i) play.key(play.fall_x < x ? vk::right : vk::left, 0);
-    ASSERT_EQ(play.fall_x, x);
+    for (int i = 0; i < 4 && play.state().fall_x != x; ++i) play.key(play.state().fall_x < x ? vk::right : vk::left, 0);
+    ASSERT_EQ(play.state().fall_x, x);
     play.key(vk::enter, 0);
     settle();
   }
@@ -56,7 +63,7 @@ class QuotaMode : public testing::PlayTest {
     return t;
   }
   std::array<std::string, 3> pieces() {
-    const Board& b = play.board;
+    const Board& b = play.state().board;
     return {std::string(b.text(falling_atom)), std::string(b.text(next_atom)),
             std::string(b.text(second_next_atom))};
   }
@@ -64,20 +71,20 @@ class QuotaMode : public testing::PlayTest {
 
 TEST_F(QuotaMode, StartingSetsUpStageOneAndAnnouncesIt) {
   stage(1, {"", "", "H", "", ""}, 3, 1, {"H", "O"}, "最短1手、ヒント：水素どうし");
-  play.stage_cleared[1] = true;
+  mark_cleared(play, {1});
   play.start_quota();
-  EXPECT_TRUE(play.quota_mode);
-  EXPECT_EQ(play.goal_number, 1);
+  EXPECT_TRUE(play.state().quota_mode);
+  EXPECT_EQ(play.state().goal_number, 1);
   EXPECT_EQ(said(), (std::vector<std::string>{
                         "ステージ1(クリア済み)\r\n最短1手、ヒント：水素どうし\r\n落ちる物：H、O\r\n"
                         "水素を発生させるべし。",  // the goal label is off
                         "準備ができたらOKを押して下さい。"}));
   EXPECT_EQ(record.text(Display::goal), "面1：水素を発生させるべし。");
-  EXPECT_EQ(play.board.記号取得(3, 1), "H");
-  EXPECT_EQ(play.next_free_row[3], 2);
+  EXPECT_EQ(play.state().board.記号取得(3, 1), "H");
+  EXPECT_EQ(play.state().next_free_row[3], 2);
   EXPECT_EQ(pieces(), (std::array<std::string, 3>{"H", "O", "◇"}));
-  EXPECT_TRUE(play.clocks.fall);
-  EXPECT_TRUE(play.falling_active);
+  EXPECT_TRUE(play.clocks().fall);
+  EXPECT_TRUE(play.state().falling_active);
 }
 
 TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
@@ -99,10 +106,10 @@ TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
     stage(1, {"", "", "", "", ""}, 0, 0, c.list);
     play.start_quota();
     EXPECT_EQ(pieces(), c.at_start);
-    EXPECT_EQ(play.falling_count, c.list.size());
+    EXPECT_EQ(play.state().falling_count, c.list.size());
     for (std::size_t i = 0; i < c.then.size(); ++i) {
       land(int(i % 5) + 1);
-      EXPECT_EQ(play.board.text(second_next_atom), c.then[i]) << i;
+      EXPECT_EQ(play.state().board.text(second_next_atom), c.then[i]) << i;
     }
     play.key(vk::q, 0);
   }
@@ -111,11 +118,11 @@ TEST_F(QuotaMode, TheFallingListThenOnlyDiamonds) {
   play.start_quota();
   for (int i = 3; i < 24; ++i) {
     land(std::array{1, 2, 4, 5}[i % 4]);
-    EXPECT_EQ(play.board.text(second_next_atom), long_list[i]) << i;
+    EXPECT_EQ(play.state().board.text(second_next_atom), long_list[i]) << i;
   }
-  EXPECT_EQ(play.falling_count, 23);
-  EXPECT_EQ(play.falling_next, 0);
-  EXPECT_TRUE(std::all_of(play.atom_pool.begin(), play.atom_pool.end(),
+  EXPECT_EQ(play.state().falling_count, 23);
+  EXPECT_EQ(play.state().falling_next, 0);
+  EXPECT_TRUE(std::all_of(play.state().atom_pool.begin(), play.state().atom_pool.end(),
                           [](PieceCode c) { return c == diamond_code; }));
 }
 
@@ -135,35 +142,35 @@ TEST_F(QuotaMode, TheKeypadJumpsOnlyInQuotaModeWhileTheFallRunsOrPaused) {
   for (int n : {2, 12, 39}) stage(n, {"", "", "", "", "C"}, 1, 0, {"H"});
   stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
   EXPECT_FALSE(play.key(vk::keypad_0 + 2, 0));
-  EXPECT_FALSE(play.quota_mode);
+  EXPECT_FALSE(play.state().quota_mode);
   EXPECT_TRUE(said().empty());
 
   play.start_quota();
   said();
   play.key(vk::keypad_0 + 2, vk::ctrl);
-  EXPECT_EQ(play.goal_number, 12);
-  EXPECT_FALSE(play.goal_armed);
+  EXPECT_EQ(play.state().goal_number, 12);
+  EXPECT_FALSE(play.state().goal_armed);
   EXPECT_EQ(said().size(), 2u);
   for (int mask : {vk::shift, vk::shift | vk::ctrl | vk::alt}) {
     play.key(vk::keypad_0 + 9, mask);
-    EXPECT_EQ(play.goal_number, 12);
+    EXPECT_EQ(play.state().goal_number, 12);
   }
   play.key(vk::keypad_0, 0);
-  EXPECT_EQ(play.goal_number, 12);
+  EXPECT_EQ(play.state().goal_number, 12);
   play.key(vk::p, 0);
   play.key(vk::keypad_0 + 9, vk::ctrl | vk::alt);
-  EXPECT_EQ(play.goal_number, 39);
-  EXPECT_FALSE(play.paused);
-  EXPECT_TRUE(play.clocks.fall);
+  EXPECT_EQ(play.state().goal_number, 39);
+  EXPECT_FALSE(play.state().paused);
+  EXPECT_TRUE(play.clocks().fall);
   // While a resolution runs the fall does not: refused.
   play.key(vk::enter, 0);
-  ASSERT_TRUE(play.clocks.pass);
+  ASSERT_TRUE(play.clocks().pass);
   EXPECT_FALSE(play.key(vk::keypad_0 + 2, 0));
-  EXPECT_EQ(play.goal_number, 39);
+  EXPECT_EQ(play.state().goal_number, 39);
   EXPECT_FALSE(play.ステージ選択(2));  // nor by the stage menu
   settle();
   EXPECT_TRUE(play.ステージ選択(2));
-  EXPECT_EQ(play.goal_number, 2);
+  EXPECT_EQ(play.state().goal_number, 2);
 }
 
 // The three goal checks, each meeting its goal in the middle of a pass or at
@@ -193,21 +200,21 @@ TEST_F(QuotaMode, GoalsAreMetAtTheirThreePoints) {
                                                 "ステージ6\r\n最短1手、ヒント：例\r\n落ちる物：C、C\r\n"
                                                 "二酸化炭素を発生させるべし。",
                                                 "準備ができたらOKを押して下さい。"}));
-    EXPECT_TRUE(play.stage_cleared[5]);
-    EXPECT_EQ(play.goal_number, 6);
-    EXPECT_FALSE(play.goal_armed);
+    EXPECT_TRUE(play.cleared_stages()[5]);
+    EXPECT_EQ(play.state().goal_number, 6);
+    EXPECT_FALSE(play.state().goal_armed);
     EXPECT_EQ(record.text(Display::goal), "面6：二酸化炭素を発生させるべし。");
     // Nothing of the old resolution reached the new board.
-    for (int x = 1; x <= 5; ++x) EXPECT_EQ(play.board.記号取得(x, 1), "◇") << x;
-    EXPECT_EQ(play.next_free_row[1], 2);
-    EXPECT_EQ(play.fall_suppression, 1000);
-    EXPECT_FALSE(play.clocks.pass);
-    EXPECT_FALSE(play.clocks.frame);
-    EXPECT_TRUE(play.clocks.fall);
-    EXPECT_TRUE(play.falling_active);  // so that an activation resumes this fall
-    EXPECT_EQ(play.board.text(falling_atom), "C");
+    for (int x = 1; x <= 5; ++x) EXPECT_EQ(play.state().board.記号取得(x, 1), "◇") << x;
+    EXPECT_EQ(play.state().next_free_row[1], 2);
+    EXPECT_EQ(play.state().fall_suppression, 1000);
+    EXPECT_FALSE(play.clocks().pass);
+    EXPECT_FALSE(play.clocks().frame);
+    EXPECT_TRUE(play.clocks().fall);
+    EXPECT_TRUE(play.state().falling_active);  // so that an activation resumes this fall
+    EXPECT_EQ(play.state().board.text(falling_atom), "C");
     play.key(vk::q, 0);
-    play.stage_cleared[5] = false;
+    mark_cleared(play, {5}, false);
   }
 }
 
@@ -219,24 +226,24 @@ TEST_F(QuotaMode, AResolutionThatEndsTheGameMeetsNoChainGoal) {
   play.key(vk::enter, 0);  // fills column 3 while the H pair vanishes
   settle();
   EXPECT_EQ(said(), (std::vector<std::string>{"game over"}));
-  EXPECT_FALSE(play.stage_cleared[1]);
-  EXPECT_FALSE(play.clocks.fall);
+  EXPECT_FALSE(play.cleared_stages()[1]);
+  EXPECT_FALSE(play.clocks().fall);
 }
 
 TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   stage(30, {"", "", "C", "", ""}, 1, 0, {"O"});
   stage(1, {"", "", "", "", ""}, 1, 0, {"H"});
   stage(35, {"", "", "C", "", ""}, 1, 0, {"O"});
-  for (int n = 1; n <= 29; ++n) play.stage_cleared[n] = true;
+  mark_cleared(play, stages_through(29));
   play.start_quota();
   play.ステージ選択(30);
   said();
   land(3);
   EXPECT_EQ(said(), (std::vector<std::string>{"stage 30 cleared", "おめでとうございます。",
                                               "全てクリアしました。", "game over"}));
-  EXPECT_TRUE(play.stage_cleared[0]);
-  EXPECT_FALSE(play.falling_active);
-  EXPECT_FALSE(play.clocks.pass || play.clocks.frame || play.clocks.fall);
+  EXPECT_TRUE(play.cleared_stages()[0]);
+  EXPECT_FALSE(play.state().falling_active);
+  EXPECT_FALSE(play.clocks().pass || play.clocks().frame || play.clocks().fall);
 
   // Once per settings file: the next clear of 30 leads on to stage 1.
   play.start_quota();
@@ -244,13 +251,13 @@ TEST_F(QuotaMode, TheCourseEndsOnceAndEditorStagesLeadToStageOne) {
   said();
   land(3);
   EXPECT_EQ(said()[1], "ステージ1(クリア済み)\r\n最短1手、ヒント：例\r\n落ちる物：H\r\n全消しすべし。");
-  EXPECT_EQ(play.goal_number, 1);
+  EXPECT_EQ(play.state().goal_number, 1);
 
   play.ステージ選択(35);
   said();
   land(3);
-  EXPECT_EQ(play.goal_number, 1);
-  EXPECT_TRUE(play.stage_cleared[35]);
+  EXPECT_EQ(play.state().goal_number, 1);
+  EXPECT_TRUE(play.cleared_stages()[35]);
 }
 
 TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGame) {
@@ -264,8 +271,8 @@ TEST_F(QuotaMode, AnUnreadableStageEndsTheQuotaGame) {
   EXPECT_EQ(t[0], "stage 1 cleared");
   EXPECT_NE(t[1].find("2.dat"), std::string::npos) << t[1];
   EXPECT_EQ(t[2], "game over");
-  EXPECT_TRUE(play.stage_cleared[1]);
-  EXPECT_FALSE(play.clocks.fall);
+  EXPECT_TRUE(play.cleared_stages()[1]);
+  EXPECT_FALSE(play.clocks().fall);
 }
 
 TEST_F(QuotaMode, AFullMiddleColumnEndsTheGameAsTheStageStarts) {
@@ -275,15 +282,16 @@ TEST_F(QuotaMode, AFullMiddleColumnEndsTheGameAsTheStageStarts) {
   const std::vector<std::string> t = said();
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[2], "game over");
-  EXPECT_FALSE(play.clocks.fall);
-  EXPECT_EQ(play.board.記号取得(3, 8), "O");  // the stage as it was written
-  EXPECT_EQ(play.next_free_row[3], 9);
+  EXPECT_FALSE(play.clocks().fall);
+  EXPECT_EQ(play.state().board.記号取得(3, 8), "O");  // the stage as it was written
+  EXPECT_EQ(play.state().next_free_row[3], 9);
   EXPECT_FALSE(play.key(vk::enter, 0));
 }
 
 TEST_F(QuotaMode, AnUncheckedGoalKindIsSaidInTheAnnouncement) {
   stage(1, {"", "", "", "", ""}, 3, 21, {"F"});  // 酸化弗素
   settings.z(21, 0);
+  options = play_options(settings);
   play.start_quota();
   const std::string first = said().at(0);
   EXPECT_NE(first.find("\r\n※酸化弗素は設定で発生しないようになっているため"), std::string::npos) << first;
@@ -292,6 +300,7 @@ TEST_F(QuotaMode, AnUncheckedGoalKindIsSaidInTheAnnouncement) {
   // nothing is said.
   settings.z(21, 1);
   settings.set(settings.F原子, 0);
+  options = play_options(settings);
   said();
   play.start_quota();
   EXPECT_EQ(said().at(0).find("※"), std::string::npos);
@@ -304,9 +313,9 @@ class QuotaWindow : public testing::GameTest {
  protected:
   StageWriter stage{data.path()};
   void land(int x) {
-    for (int i = 0; i < 4 && game.play.fall_x != x; ++i)
-      game.key_down(game.play.fall_x < x ? vk::right : vk::left, 0);
-    ASSERT_EQ(game.play.fall_x, x);
+    for (int i = 0; i < 4 && game.play.state().fall_x != x; ++i)
+      game.key_down(game.play.state().fall_x < x ? vk::right : vk::left, 0);
+    ASSERT_EQ(game.play.state().fall_x, x);
     game.key_down(vk::enter, 0);
     settle();
   }
@@ -344,9 +353,9 @@ TEST_F(QuotaWindow, TheStageMenuChoosesAStageAndAClearedStageIsChecked) {
   stage(5, {"", "", "C", "", ""}, 1, 0, {"O"});
   game.ノルマ_click();
   game.menu_bar.click("変更あ", 2);
-  EXPECT_EQ(game.play.goal_number, 2);
+  EXPECT_EQ(game.play.state().goal_number, 2);
   game.menu_bar.click("変更あ", 5);
-  EXPECT_EQ(game.play.goal_number, 5);
+  EXPECT_EQ(game.play.state().goal_number, 5);
   ws.boxes.clear();
   land(3);
   ASSERT_FALSE(ws.boxes.empty());
@@ -365,7 +374,7 @@ TEST_F(QuotaWindow, AResolutionThatEndsTheGame) {
 
 TEST_F(QuotaWindow, TheCourseCompleted) {
   stage(30, {"", "", "C", "", ""}, 1, 0, {"O"});
-  for (int n = 1; n <= 29; ++n) game.play.stage_cleared[n] = true;
+  mark_cleared(game.play, stages_through(29));
   game.ノルマ_click();
   game.menu_bar.click("変更え", 30);
   land(3);
@@ -384,6 +393,7 @@ TEST_F(QuotaWindow, AnUnreadableStage) {
 
 TEST_F(QuotaMode, AStageWhoseGoalCannotBeWordedShowsNoneNotTheLastOne) {
   settings.set(settings.指令モード, 1);
+  options = play_options(settings);
   stage(1, {"", "", "", "", ""}, 3, 12, {"H"});
   stage(2, {"", "", "", "", ""}, 7, 1, {"H"});   // no such goal type
   stage(3, {"", "", "", "", ""}, 2, 2, {"H"});

@@ -30,7 +30,7 @@ class RankingEntryTest : public GameTest, public ::testing::WithParamInterface<E
 TEST_P(RankingEntryTest, ScoreEntersBelowEqualScoresAndTheFifthDropsOut) {
   const Entry& e = GetParam();
   game.ranking_table.list(0, 0) = scores(e.before);
-  game.play.score = e.score;
+  game.play.set_up([&](PlayState& ps) { ps.score = e.score; });
   game.優秀();
   EXPECT_FALSE(game.enabled);
   if (e.rank_position == 0) {
@@ -82,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, TheListIsTheCurrentHalfAndSet) {
   game.ranking_table.list(1, 3) = scores({9, 8, 7, 6, 5});
   settings.タイムアタック.value = 1;
+  game.options_changed();
   settings.発生_selected = 3;
   settings.発生_tag = "3";
-  game.play.score = 9;
+  game.play.set_up([&](PlayState& ps) { ps.score = 9; });
   game.優秀();
   EXPECT_EQ(game.rank_position, 2);
   EXPECT_EQ(game.ranking().時間.text, "タイムマッチ");
@@ -94,7 +95,7 @@ TEST_F(GameTest, TheListIsTheCurrentHalfAndSet) {
 }
 
 TEST_F(GameTest, NameQuestions) {
-  game.play.score = 10;
+  game.play.set_up([&](PlayState& ps) { ps.score = 10; });
   game.優秀();
   名前入力& n = game.name_entry;
 
@@ -133,7 +134,7 @@ class NameRoundTrip : public GameTest, public ::testing::WithParamInterface<Type
 
 TEST_P(NameRoundTrip, TypedShownAndReadBack) {
   const TypedName& c = GetParam();
-  game.play.score = 10;
+  game.play.set_up([&](PlayState& ps) { ps.score = 10; });
   game.優秀();
   game.name_entry.type(c.typed);
   EXPECT_EQ(game.name_entry.Text1.text, c.shown) << c.typed;
@@ -238,11 +239,11 @@ TEST(ResultComment, FirstRuleThatHolds) {
 }
 
 TEST_F(GameTest, EndOfGameFillsTheResultsAndClearsTheStatistics) {
-  game.play.molecule_counts[15] = 3;
-  game.play.molecule_counts[12] = 1;
-  game.play.max_chain = 6;
-  game.play.board_clears = 1;
-  game.play.score = 12000;
+  game.play.set_up([&](PlayState& ps) { ps.molecule_counts[15] = 3; });
+  game.play.set_up([&](PlayState& ps) { ps.molecule_counts[12] = 1; });
+  game.play.set_up([&](PlayState& ps) { ps.max_chain = 6; });
+  game.play.set_up([&](PlayState& ps) { ps.board_clears = 1; });
+  game.play.set_up([&](PlayState& ps) { ps.score = 12000; });
   game.見せる();
   const 結果& r = game.results;
   EXPECT_EQ(r.得点の表示.text, "12000");
@@ -254,9 +255,9 @@ TEST_F(GameTest, EndOfGameFillsTheResultsAndClearsTheStatistics) {
   EXPECT_EQ(r.ゲーマー.text, "1");  // Int(0.432 + 0) + 1
   EXPECT_EQ(game.molecules_window.分子数[15].text, "3");
   EXPECT_EQ(game.molecules_window.分子数[0].text, "0");
-  EXPECT_EQ(game.play.molecule_counts[15], 0);
-  EXPECT_EQ(game.play.max_chain, 0);
-  EXPECT_EQ(game.play.board_clears, 0);
+  EXPECT_EQ(game.play.state().molecule_counts[15], 0);
+  EXPECT_EQ(game.play.state().max_chain, 0);
+  EXPECT_EQ(game.play.state().board_clears, 0);
   EXPECT_EQ(r.Label1.text, "");  // the comment waits for the window's activation
 }
 
@@ -298,12 +299,12 @@ TEST_F(GameTest, RankingWindowMenuAndItsWayToTheResults) {
   // After a game has started, the menu opens the way to the results.
   r = game.ranking_window();
   r->close_request();
-  game.play.board.set(second_next_atom, "H");
+  game.play.set_up([&](PlayState& ps) { ps.board.set(second_next_atom, "H"); });
   game.menu_bar.at("ランキング表示").on_click();
   r = game.ranking_window();
   EXPECT_TRUE(r->Command1.enabled);
   EXPECT_TRUE(r->menu_bar.at("結果表示").enabled);
-  EXPECT_EQ(game.play.score, 0);
+  EXPECT_EQ(game.play.state().score, 0);
 
   r->Command1.click();
   EXPECT_FALSE(r->enabled);
@@ -334,9 +335,9 @@ TEST_F(GameTest, MoleculeNamesFollowTheSettingsOnActivation) {
 }
 
 TEST_F(GameTest, QuotaGameOverRecordsNothingButOpensTheWayToResults) {
-  game.play.quota_mode = true;
-  game.play.score = 999;
-  game.play.molecule_counts[3] = 2;
+  game.play.set_up([&](PlayState& ps) { ps.quota_mode = true; });
+  game.play.set_up([&](PlayState& ps) { ps.score = 999; });
+  game.play.set_up([&](PlayState& ps) { ps.molecule_counts[3] = 2; });
   game.play.ゲームオーバー();
   EXPECT_TRUE(game.enabled);
   EXPECT_FALSE(game.name_entry.visible);

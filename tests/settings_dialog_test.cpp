@@ -107,6 +107,29 @@ TEST_F(SettingsDialog, FluorineAtomsGreyTheirKindsButKeepTheirValues) {
   for (int k : fluorine) EXPECT_TRUE(settings.Check1[k].enabled) << k;
 }
 
+// The play reads its options as a value taken from the dialog: every kind
+// of change, by a box or a preset, reaches it at once.
+TEST_F(SettingsDialog, EveryChangeReachesThePlaysOptions) {
+  const PlayOptions& o = game.play.options();
+  settings.select(1);
+  EXPECT_TRUE(o.kinds.stable_set_chosen());
+  EXPECT_EQ(o.names[kind::クロラミン類], "塩化窒素");
+  click(settings.Check1[0]);
+  EXPECT_FALSE(o.kinds.enabled(0));
+  EXPECT_FALSE(o.kinds.stable_set_chosen());
+  click(settings.F原子);
+  for (int k = 0; k <= last_molecule_kind; ++k)
+    EXPECT_EQ(o.orderable[std::size_t(k)], settings.Check1[k].value == 1 && settings.Check1[k].enabled) << k;
+  click(settings.勉強モード);
+  click(settings.指令モード);
+  click(settings.タイムアタック);
+  EXPECT_EQ(o.study_mode, settings.勉強モード.value == 1);
+  EXPECT_EQ(o.command_mode, settings.指令モード.value == 1);
+  EXPECT_EQ(o.time_match_chosen, settings.タイムアタック.value == 1);
+  EXPECT_EQ(o.fluorine, settings.F原子.value);
+  EXPECT_TRUE(o == play_options(settings));
+}
+
 TEST_F(SettingsDialog, TimeMatchFlipsTheRemainingTimeAndSetsTheCaption) {
   Label& left = game.残り時間表示;
   left.text = "残り12秒";
@@ -174,7 +197,7 @@ TEST_F(SettingsDialog, SpellingRenamesTheFluorineCaptions) {
 }
 
 TEST_F(SettingsDialog, SparkleBoxAndMenuItemShareOneState) {
-  game.play.board.set(cell_index(1, 1), "◇");
+  game.play.set_up([&](PlayState& ps) { ps.board.set(cell_index(1, 1), "◇"); });
   game.Label1[cell_index(1, 1)].colour = {1, 2, 3};
   click(settings.ダイヤモンド);
   EXPECT_FALSE(game.menu_bar.at("輝く").checked);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "data_folder_copy.h"
+#include "play_setup.h"
 #include "datafiles/cp932.h"
 #include "datafiles/field_reader.h"
 #include "game/main_window.h"
@@ -116,14 +117,14 @@ TEST(SettingsFile, WriteThenReadGivesBackTheSameFile) {
   const std::string text =
       lines({"1.6", "4,0,1,1,0,4,0"}) + custom(51) + stages(7) + "1\r\n";
   GameRun first(text);
-  first.game.play.stage_cleared[40] = true;  // carried along
+  testing::mark_cleared(first.game.play, {40});  // carried along
   first.quit();
   const std::string written = first.file();
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 95);
 
   GameRun second(written);
   EXPECT_EQ(dialog_state(second.settings), dialog_state(first.settings));
-  EXPECT_EQ(second.game.play.stage_cleared, first.game.play.stage_cleared);
+  EXPECT_EQ(second.game.play.cleared_stages(), first.game.play.cleared_stages());
   EXPECT_EQ(second.settings.勉強モード.value, 1);
   second.quit();
   EXPECT_EQ(second.file(), written);

@@ -18,7 +18,9 @@ class SnapshotTest : public PlayTest {
   }
 };
 
-void expect_same(const Play& now, const Play& s) {
+void expect_same(const Play& now_play, const Play& s_play) {
+  const PlayState& now = now_play.state();
+  const PlayState& s = s_play.state();
   EXPECT_EQ(now.board, s.board);
   EXPECT_EQ(now.next_free_row, s.next_free_row);
   EXPECT_EQ(now.energy, s.energy);
@@ -27,10 +29,10 @@ void expect_same(const Play& now, const Play& s) {
   EXPECT_EQ(now.chain_count, s.chain_count);
   EXPECT_EQ(now.molecule_counts, s.molecule_counts);
   EXPECT_EQ(now.atom_pool, s.atom_pool);
-  EXPECT_EQ(now.clocks.fall, s.clocks.fall);
-  EXPECT_EQ(now.clocks.pass, s.clocks.pass);
-  EXPECT_EQ(now.clocks.frame, s.clocks.frame);
-  EXPECT_EQ(Play(now).乱数(1000), Play(s).乱数(1000));
+  EXPECT_EQ(now_play.clocks().fall, s_play.clocks().fall);
+  EXPECT_EQ(now_play.clocks().pass, s_play.clocks().pass);
+  EXPECT_EQ(now_play.clocks().frame, s_play.clocks().frame);
+  EXPECT_EQ(Play(now_play).乱数(1000), Play(s_play).乱数(1000));
 }
 
 // A copy is the same game, hashes alike and tells nobody what it does: the
@@ -60,7 +62,7 @@ TEST_F(SnapshotTest, UndoesAMoveThatMadeAMolecule) {
   const Play before = play;
   drop("H", 2);  // water, then the next piece
   settle();
-  ASSERT_EQ(play.molecule_counts[kind::水], 1);
+  ASSERT_EQ(play.state().molecule_counts[kind::水], 1);
   play = before;
   expect_same(play, before);
 }
@@ -68,14 +70,14 @@ TEST_F(SnapshotTest, UndoesAMoveThatMadeAMolecule) {
 TEST_F(SnapshotTest, PutsBackAResolutionInTheMiddleOfItsAnimation) {
   drop("H", 2);
   play.resolution_pass();  // the pass books the water and starts the animation
-  ASSERT_TRUE(play.clocks.frame);
+  ASSERT_TRUE(play.clocks().frame);
   const Play mid = play;
   settle();
   play = mid;
   expect_same(play, mid);
   settle();  // and the resolution runs on to its end from there
-  EXPECT_EQ(play.board.記号取得(1, 1), "");
-  EXPECT_TRUE(play.clocks.fall);
+  EXPECT_EQ(play.state().board.記号取得(1, 1), "");
+  EXPECT_TRUE(play.clocks().fall);
 }
 
 // A copy put back through a step, as a tool does, is drawn again.
@@ -87,7 +89,7 @@ TEST_F(SnapshotWindow, ACopyPutBackIsDrawnAgain) {
   const Play before = game.play;
   drop("H", 2);
   settle();
-  ASSERT_EQ(game.play.molecule_counts[kind::水], 1);
+  ASSERT_EQ(game.play.state().molecule_counts[kind::水], 1);
   game.step([&] { game.play = before; });
   EXPECT_EQ(game.Label1[cell_index(1, 1)].text, "O");
 }

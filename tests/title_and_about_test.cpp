@@ -40,7 +40,7 @@ TEST_F(AboutBoxTest, ShowsTitleAndVersionAndPausesTheGame) {
   EXPECT_FALSE(game.enabled);
   EXPECT_FALSE(game.落下タイマー.running());
   EXPECT_FALSE(game.カウントタイマー.running());
-  EXPECT_TRUE(game.play.falling_active);  // so activation resumes the game
+  EXPECT_TRUE(game.play.state().falling_active);  // so activation resumes the game
 }
 
 TEST_F(AboutBoxTest, SoundsOnActivationAndOnEitherWayOfClosing) {

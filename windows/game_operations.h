@@ -19,6 +19,8 @@ class GameOperations {
   // The menu item 輝く, the sparkle and the diamonds' colour.
   virtual void set_sparkle(bool on) = 0;
   virtual bool sparkling() const = 0;
+  // Any option changed: what the play reads of them is taken anew.
+  virtual void options_changed() = 0;
   // Back from a window that had it disabled: the main window takes input again.
   virtual void dialog_closed() = 0;
 

@@ -124,11 +124,13 @@ void 設定::set(CheckBox& box, int value) {
   else if (&box == &フッ素) フッ素_click();
   else if (&box >= Check1.data() && &box < Check1.data() + Check1.size()) Check1_click();
   // 勉強モード has no handler: the resolution reads it when it runs.
+  if (game_) game_->options_changed();
 }
 
 void 設定::select(int k) {
   発生_selected = k;
   発生_click(k);
+  if (game_) game_->options_changed();
 }
 
 void 設定::click_option(int k) {

@@ -54,7 +54,7 @@ std::string Play::kind_message(int kind) const {
     case kind::フロンガス類: return "フロン " + molecule_subname + " 発生！！";
     case kind::水素核融合: return "水素核融合！！";
     case kind::フラーレン: return "フラーレン発生？！";
-    default: return options_->name(kind) + "発生！！";
+    default: return options_->names[std::size_t(kind)] + "発生！！";
   }
 }
 
@@ -116,7 +116,7 @@ void Play::消滅(int x, int y) {
   vanish_list[vanish_registered] = std::int16_t(cell_index(x, y));
   if (vanish_registered == vanish_target) {
     vanish_registered = 0;
-    clocks.frame = true;
+    clocks_.frame = true;
     得点追加(rounded(double(pending_bonus) * chain_count * chain_count));
     pending_bonus = 0;
   }
@@ -125,7 +125,7 @@ void Play::消滅(int x, int y) {
 void Play::refresh_pool() {
   // Level 0 is the start's pool; only a level reached replaces the pool.
   if (const int level = pool_level(score, time_match); level > 0) {
-    const AtomPool& pool = atom_table_->pool(options_->fluorine(), level);
+    const AtomPool& pool = atom_table_->pool(options_->fluorine, level);
     for (int i = 0; i < pool_size; ++i) atom_pool[i] = board.code_of(pool[i]);
   }
   if (score >= 10000 && score % 10000 == 0) atom_pool.fill(PieceCode(atom::O));

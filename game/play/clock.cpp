@@ -6,7 +6,7 @@ namespace pirukan {
 void Play::clock_tick() {
   // Outside a time match the clock only stops itself.
   if (!time_match) {
-    clocks.clock = false;
+    clocks_.clock = false;
     return;
   }
   --time_left;
@@ -15,7 +15,7 @@ void Play::clock_tick() {
   show(Display::time, "残り" + seconds);
   // Only falling time counts: the second is given back while the board
   // resolves or the game is paused, and shown again once the fall runs.
-  if (!clocks.fall) {
+  if (!clocks_.fall) {
     ++time_left;
     return;
   }

@@ -5,8 +5,8 @@ namespace pirukan {
 
 void Play::ゲームオーバー() {
   falling_active = false;
-  clocks.fall = false;
-  clocks.clock = false;
+  clocks_.fall = false;
+  clocks_.clock = false;
   board.set(next_atom, no_piece);
   board.set(falling_atom, no_piece);
   last_turn = Turn::game_over;
@@ -22,7 +22,7 @@ void Play::ゲームオーバー() {
 
 void Play::time_up() {
   falling_active = false;
-  clocks.fall = clocks.pass = clocks.frame = clocks.clock = false;
+  clocks_.fall = clocks_.pass = clocks_.frame = clocks_.clock = false;
   board.set(falling_atom, no_piece);
   report(Report::turn(Report::Kind::time_up));
 }

@@ -53,9 +53,9 @@ void Play::着地() {
 
 void Play::判定() {
   falling_active = false;
-  clocks.fall = false;
+  clocks_.fall = false;
   chain_count = 0;
-  clocks.pass = true;
+  clocks_.pass = true;
 }
 
 void Play::release_next_atom() {
@@ -63,8 +63,8 @@ void Play::release_next_atom() {
   fall_y = release_row;
   falling_in_beaker = true;
   falling_active = true;
-  clocks.fall = true;
-  clocks.clock = true;
+  clocks_.fall = true;
+  clocks_.clock = true;
 }
 
 bool Play::steer_to(int x) {

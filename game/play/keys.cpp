@@ -24,7 +24,7 @@ void sweep(Board& board, std::initializer_list<PieceCode> from, PieceCode to, bo
 }  // namespace
 
 bool Play::key(int key, int mask) {
-  const bool falls = clocks.fall;
+  const bool falls = clocks_.fall;
   if (key == vk::debug_key && mask == vk::debug_mask) {
     if (!falls) return false;
     toggle_debug_mode();
@@ -78,7 +78,7 @@ void Play::debug_speed() {
 
 bool Play::convert(int key) {
   if (key == vk::f10 || key == vk::f11) return true;  // no action, nothing to refuse
-  if (!clocks.fall) return false;
+  if (!clocks_.fall) return false;
   const PieceCode C = atom::C, N = atom::N, O = atom::O, S = atom::S, Cl = atom::Cl;
   switch (key) {
     case vk::f4:
@@ -126,17 +126,17 @@ bool Play::convert(int key) {
 }
 
 void Play::toggle_pause() {
-  if (clocks.fall && !paused) {
+  if (clocks_.fall && !paused) {
     show(Display::message, pause_message);
-    clocks.fall = false;
-    clocks.clock = false;
+    clocks_.fall = false;
+    clocks_.clock = false;
     paused = true;
     falling_active = false;
   } else if (paused) {
     show(Display::message, "");
     paused = false;
-    clocks.fall = true;
-    clocks.clock = true;
+    clocks_.fall = true;
+    clocks_.clock = true;
     falling_active = true;
   }
 }

@@ -38,6 +38,9 @@ struct Clockwork {
 
 // Where a play sends its reports. It belongs to one play: a copy of the
 // play starts without one, and a play given another's state keeps its own.
+// The stages of the course a player has cleared, as the settings file keeps them.
+using CourseRecord = std::array<bool, last_stage + 2>;
+
 class ListenerSlot {
  public:
   ListenerSlot() = default;
@@ -50,7 +53,7 @@ class ListenerSlot {
   PlayListener* listener_ = nullptr;
 };
 
-class Play : public PlayState {
+class Play : private PlayState {
  public:
   // The tables and sources are not part of the game: a copy shares them.
   Play(const PlayOptions& options, const AtomTable& atom_table, StageSource& stages)
@@ -59,27 +62,50 @@ class Play : public PlayState {
   void listen(PlayListener* listener) { listener_.set(listener); }
   const PlayOptions& options() const { return *options_; }
 
-  Clockwork clocks;
-  Random random;  // the game's draws: the pieces and the orders
-  // The stages of the course; [1..39]: stage n cleared, [0]: the course
-  // completed, [40] carried along in the settings file.
-  std::uint8_t last_quota_stage = 30;
-  std::array<bool, last_stage + 2> stage_cleared{};
-  std::string stage_comment, stage_drop_text;  // the stage in play's two texts
-  // Bumped when a stage set-up or a quota game over abandons the resolution
-  // in progress: the pass that was running stops where it is.
-  unsigned resolution_epoch = 0;
+  // ---- what the game shows: read-only views ----
+  const PlayState& state() const { return *this; }
+  const Clockwork& clocks() const { return clocks_; }
+  // [1..39]: stage n cleared, [0]: the course completed, [40] carried along
+  // in the settings file.
+  const CourseRecord& cleared_stages() const { return stage_cleared_; }
+  int last_quota_stage() const { return last_quota_stage_; }
+  // The stage in play's two texts.
+  const std::string& stage_comment() const { return stage_comment_; }
+  const std::string& stage_drop_text() const { return stage_drop_text_; }
 
   // Two plays are the same game when what play changes, its clocks, its
   // draws to come and its course are the same; the tables, the options and
   // the listener are not part of the game.
   friend bool operator==(const Play& a, const Play& b) {
-    return static_cast<const PlayState&>(a) == b && a.clocks == b.clocks && a.random == b.random &&
-           a.last_quota_stage == b.last_quota_stage && a.stage_cleared == b.stage_cleared &&
-           a.stage_comment == b.stage_comment && a.stage_drop_text == b.stage_drop_text;
+    return a.state() == b.state() && a.clocks_ == b.clocks_ && a.random_ == b.random_ &&
+           a.last_quota_stage_ == b.last_quota_stage_ && a.stage_cleared_ == b.stage_cleared_ &&
+           a.stage_comment_ == b.stage_comment_ && a.stage_drop_text_ == b.stage_drop_text_;
   }
   // Equal plays hash alike (the draws to come are left out).
   std::size_t hash() const;
+
+  // ---- set-ups from outside the rules ----
+  // The game as the program loads: nothing falls, no clock runs, no mode is
+  // on, the draws seeded.
+  void power_on(std::uint64_t seed);
+  // A position put whole, as a tool, a test or an undo point gives it; the
+  // clocks, the draws and the course stay.
+  void put(const PlayState& s) { static_cast<PlayState&>(*this) = s; }
+  // A position changed by hand, as the driver's or a test's set-up writes
+  // it: no rule runs.
+  template <class Change>
+  void set_up(Change change) {
+    change(static_cast<PlayState&>(*this));
+  }
+  void put_cleared_stages(const CourseRecord& r) { stage_cleared_ = r; }
+  // The counts and the score are cleared once the end of a game has shown them.
+  void forget_counts();
+  void forget_score() { score = 0; }
+  // A tool that stopped at a turn goes on from it.
+  void forget_turn() { last_turn = Turn::none; }
+  // The game's draws: the pieces and the orders, and the title screen's
+  // sparkle, which takes its draws from the same sequence.
+  Random& draws() { return random_; }
 
   // ---- steps ----
   void start();                     // a normal game, under the options
@@ -107,7 +133,7 @@ class Play : public PlayState {
   void 着地();
   void 判定();
   void hard_drop();
-  double 乱数(double n) { return random(n); }
+  double 乱数(double n) { return random_(n); }
   PieceCode draw_from_pool();
   void 詰める();
   void カウント(int kind, std::int32_t bonus, std::int16_t drop, int cells);
@@ -154,12 +180,20 @@ class Play : public PlayState {
   void fluorocarbon_warning();
   void draw_order();
   void show_goal(const std::string& word);
-  bool orderable(int kind) const { return options_->orderable(kind); }
+  bool orderable(int kind) const { return options_->orderable[std::size_t(kind)]; }
   void order_met();
   void abandon_resolution();
   PieceCode next_stage_piece();
   void stage_cleared_step();
 
+  Clockwork clocks_;
+  Random random_;
+  std::uint8_t last_quota_stage_ = 30;
+  CourseRecord stage_cleared_{};
+  std::string stage_comment_, stage_drop_text_;
+  // Bumped when a stage set-up or a quota game over abandons the resolution
+  // in progress: the pass that was running stops where it is.
+  unsigned resolution_epoch_ = 0;
   const PlayOptions* options_;
   const AtomTable* atom_table_;
   StageSource* stages_;

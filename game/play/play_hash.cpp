@@ -21,7 +21,7 @@ std::size_t Play::hash() const {
                          std::int64_t(chain_count), std::int64_t(score), std::int64_t(energy),
                          std::int64_t(fall_suppression), std::int64_t(time_left), std::int64_t(goal_type),
                          std::int64_t(goal_target), std::int64_t(goal_number), std::int64_t(quota_mode),
-                         std::int64_t(clocks.fall), std::int64_t(clocks.pass), std::int64_t(clocks.frame)})
+                         std::int64_t(clocks_.fall), std::int64_t(clocks_.pass), std::int64_t(clocks_.frame)})
     h = mix(h, std::uint64_t(v));
   // The last steps of splitmix64 spread every bit over the whole word.
   h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;

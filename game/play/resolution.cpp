@@ -6,29 +6,29 @@
 namespace pirukan {
 
 void Play::resolution_pass() {
-  clocks.pass = false;
+  clocks_.pass = false;
   std::int16_t interval = 500;
   if (debug_mode) interval = 1500;
-  if (options_->study_mode()) interval = 3000;
-  clocks.pass_interval = interval;
+  if (options_->study_mode) interval = 3000;
+  clocks_.pass_interval = interval;
   ++chain_count;
   molecule_found = false;
   // A quota goal met inside the pass sets up the next stage at once; nothing
   // of this pass may then touch the new board.
-  const unsigned epoch = resolution_epoch;
+  const unsigned epoch = resolution_epoch_;
   詰める();
-  if (epoch != resolution_epoch) return;
+  if (epoch != resolution_epoch_) return;
   if (!molecule_found) {
-    if (std::optional<Found> found = 分子検索(board, options_->kinds())) {
+    if (std::optional<Found> found = 分子検索(board, options_->kinds)) {
       const MoleculeKind& k = molecule_catalogue[found->kind];
       molecule_subname = found->subname;
       カウント(found->kind, k.molecule_bonus, k.suppression_drop, k.cells);
-      if (epoch != resolution_epoch) return;
+      if (epoch != resolution_epoch_) return;
       for (const Cell& c : found->cells) 消滅(c.x, c.y);
     }
   }
   if (molecule_found) return;
-  clocks.pass_interval = 1;
+  clocks_.pass_interval = 1;
   release_next_atom();
   // A game that has just ended meets no more goals: its score has been
   // ranked already.
@@ -59,9 +59,9 @@ void Play::詰める() {
       show(Display::message, "全消し！！");
       ++board_clears;
       if (goal_type == GoalType::clear) {
-        const unsigned epoch = resolution_epoch;
+        const unsigned epoch = resolution_epoch_;
         指令達成();
-        if (epoch != resolution_epoch) return;
+        if (epoch != resolution_epoch_) return;
       }
     }
   }
@@ -81,15 +81,15 @@ void Play::vanish_frame() {
   if (vanish_target >= 1 && shows()) show(Display::chain, std::to_string(chain_count));
   if (animation_tick == last) {
     for (int i = 1; i <= vanish_target; ++i) board.set(vanish_list[i], no_piece);
-    clocks.frame = false;
+    clocks_.frame = false;
     animation_tick = 0;
     vanish_target = 0;
-    clocks.pass = true;
+    clocks_.pass = true;
   }
 }
 
 int Play::last_frame() const {
-  if (options_->study_mode()) return 200;
+  if (options_->study_mode) return 200;
   return debug_mode ? 100 : 25;
 }
 
@@ -98,9 +98,9 @@ bool Play::settle(std::int64_t most_ticks, const std::function<bool()>& stop) {
   // pass: at most one of the two runs at a time.
   for (std::int64_t i = 0; i < most_ticks; ++i) {
     if (stop && stop()) return true;
-    if (clocks.pass) {
+    if (clocks_.pass) {
       resolution_pass();
-    } else if (clocks.frame) {
+    } else if (clocks_.frame) {
       // Between its first and its last frame the animation only shows the
       // chain again: nobody who does not look needs those frames.
       if (!shows() && animation_tick >= 1 && animation_tick < last_frame() - 1)
@@ -110,7 +110,7 @@ bool Play::settle(std::int64_t most_ticks, const std::function<bool()>& stop) {
       return true;
     }
   }
-  return !clocks.pass && !clocks.frame;
+  return !clocks_.pass && !clocks_.frame;
 }
 
 }  // namespace pirukan

@@ -27,7 +27,7 @@ void Play::set_energy(std::int64_t e) {
 }
 
 void Play::apply_fall_suppression() {
-  ++clocks.fall_interval_set;
+  ++clocks_.fall_interval_set;
   if (shows()) show(Display::suppression, std::to_string(fall_suppression));
 }
 

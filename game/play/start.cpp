@@ -3,18 +3,18 @@
 namespace pirukan {
 
 void Play::start() {
-  if (options_->time_match_chosen()) {
+  if (options_->time_match_chosen) {
     time_match = true;
-    clocks.clock = true;
+    clocks_.clock = true;
     show(Display::time, "残り60秒");
   } else {
     time_match = false;
-    clocks.clock = false;
+    clocks_.clock = false;
   }
   time_left = 60;
   set_energy(0);
   board.clear();
-  const AtomPool& pool = atom_table_->pool(options_->fluorine(), 0);
+  const AtomPool& pool = atom_table_->pool(options_->fluorine, 0);
   for (int i = 0; i < pool_size; ++i) atom_pool[i] = board.code_of(pool[i]);
   for (int piece : {second_next_atom, next_atom, falling_atom}) board.set(piece, draw_from_pool());
   falling_active = true;
@@ -32,8 +32,8 @@ void Play::start() {
   apply_fall_suppression();
   score = 0;
   show_score();
-  clocks.fall = true;
-  clocks.clock = true;
+  clocks_.fall = true;
+  clocks_.clock = true;
 }
 
 void Play::start_quota(int stage) {
@@ -45,6 +45,23 @@ void Play::start_quota(int stage) {
   time_match = false;
   score = 0;
   ノルマモード関係();
+}
+
+void Play::power_on(std::uint64_t seed) {
+  last_quota_stage_ = 30;
+  debug_mode = false;
+  time_match = false;
+  random_.seed(seed);
+  board.clear();
+  falling_active = false;
+  clocks_.fall = clocks_.clock = false;
+  paused = false;
+}
+
+void Play::forget_counts() {
+  molecule_counts.fill(0);
+  max_chain = 0;
+  board_clears = 0;
 }
 
 }  // namespace pirukan

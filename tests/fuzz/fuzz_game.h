@@ -29,13 +29,13 @@ inline void play_a_little(const std::string& name, bool read_whole) {
   for (int fluorine : {settings.F原子.value, 1 - settings.F原子.value}) {
     settings.set(settings.F原子, fluorine);
     game.start();
-    for (int drop = 0; drop < 40 && game.play.falling_active; ++drop) {
+    for (int drop = 0; drop < 40 && game.play.state().falling_active; ++drop) {
       moves = moves * 1103515245u + 12345u;
       const int column = 1 + int(moves >> 16) % 5;
       // A blocked move is refused, so each side gets at most four tries.
       for (int tries = 0; tries < 4; ++tries) {
-        if (game.play.fall_x < column) game.play.右();
-        if (game.play.fall_x > column) game.play.左();
+        if (game.play.state().fall_x < column) game.play.右();
+        if (game.play.state().fall_x > column) game.play.左();
       }
       if ((moves >> 8) % 4 == 0) game.key_down(vk::f4 + int(moves >> 20) % 9, 0);
       game.step([&] { game.play.hard_drop(); });

@@ -64,10 +64,10 @@ TEST(SearchAgainstBruteForce, LeastMovesAndDeadEndsAgreeOnSmallStages) {
     const int last = stage.falling_count() + limits.diamonds_after_list;
     const PositionCodec codec(play.start());
     // The start, then each position one move in.
-    std::vector<std::pair<Position, PlayState>> froms{{codec.pack(play.start()), play.start()}};
+    std::vector<std::pair<Position, PlayState>> froms{{codec.pack(play.start()), play.start().state()}};
     for (int x = 1; x <= columns; ++x) {
       play.game() = play.start();
-      if (play.drop(x) == Landing::settled) froms.push_back({codec.pack(play.game()), play.game()});
+      if (play.drop(x) == Landing::settled) froms.push_back({codec.pack(play.game()), play.game().state()});
     }
     for (const auto& [position, state] : froms) {
       const int depth = state.landings;

@@ -36,7 +36,7 @@ class Twins {
   explicit Twins(const StageRecord& stage)
       : play_(stage, std::nullopt),
         codec_(play_.start()),
-        kernel_(play_.start().options().kinds(), play_.start().goal_type, play_.start().goal_target) {}
+        kernel_(play_.start().options().kinds, play_.start().state().goal_type, play_.start().state().goal_target) {}
 
   bool over_at_start() const { return play_.over_at_start(); }
   const PositionCodec& codec() const { return codec_; }

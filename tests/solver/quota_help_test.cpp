@@ -40,13 +40,13 @@ class QuotaHelp : public testing::GameTest {
   // The solver's own least number of moves from the stage's start.
   int least_moves(int n) {
     solve::StagePlay play(read_stage_for_game(data.path(), n), game.settings_record());
-    return int(solve::Solver(play, play.start().falling_count, {}).solve().solution.size());
+    return int(solve::Solver(play, play.start().state().falling_count, {}).solve().solution.size());
   }
 
   // Sets stage n up; a quota game that has ended (the course completed) is
   // started again first.
   bool start_stage(int n) {
-    if (!game.play.clocks.fall) game.ノルマ_click();
+    if (!game.play.clocks().fall) game.ノルマ_click();
     return game.ステージ選択(n);
   }
 
@@ -59,9 +59,9 @@ class QuotaHelp : public testing::GameTest {
   // Plays a move as the player would: the keys, the steering, Enter.
   void play_move(const StageMove& m) {
     for (int key : m.keys) game.key_down(key, 0);
-    for (int i = 0; i < columns && game.play.fall_x != m.column; ++i)
-      game.key_down(game.play.fall_x < m.column ? vk::right : vk::left, 0);
-    ASSERT_EQ(game.play.fall_x, m.column);
+    for (int i = 0; i < columns && game.play.state().fall_x != m.column; ++i)
+      game.key_down(game.play.state().fall_x < m.column ? vk::right : vk::left, 0);
+    ASSERT_EQ(game.play.state().fall_x, m.column);
     game.key_down(vk::enter, 0);
     settle();
   }
@@ -136,11 +136,11 @@ TEST_F(QuotaHelp, AWrongDropIntoADeadEndIsNoticedAtOnce) {
       EXPECT_FALSE(game.dead_end.has_value());
       ws.boxes.clear();
       play_move({{}, x});
-      if (cleared() || !game.play.clocks.fall) continue;  // the stage is over: nothing to say
+      if (cleared() || !game.play.clocks().fall) continue;  // the stage is over: nothing to say
       // Asked of the solver as pirukan-solve asks it, with its own bound of
       // diamonds after the list: can the goal still be met from here?
       solve::StagePlay play(read_stage_for_game(data.path(), n), game.settings_record());
-      const bool lost = solve::Solver(play, play.start().falling_count, {}).solve_from(game.play).verdict ==
+      const bool lost = solve::Solver(play, play.start().state().falling_count, {}).solve_from(game.play.state()).verdict ==
                         solve::Verdict::no_solution;
       ASSERT_TRUE(game.dead_end.has_value());
       EXPECT_EQ(*game.dead_end, lost);
@@ -178,14 +178,14 @@ TEST_F(QuotaHelp, TheDemonstrationOfEveryStageClearsItAndReturnsToItsStart) {
     ASSERT_TRUE(start_stage(n));
     game.key_down(vk::q, 0);  // the player gives up: the stage is lost
     ASSERT_TRUE(game.menus.お手本->enabled);
-    const auto cleared_before = game.play.stage_cleared;
+    const auto cleared_before = game.play.cleared_stages();
     ws.boxes.clear();
     game.お手本_click();
     ASSERT_TRUE(game.demonstrating());
     // Other keys are the demonstration's own meanwhile.
     game.key_down(vk::enter, 0);
     game.key_down(vk::left, 0);
-    EXPECT_EQ(game.play.landings, 0);
+    EXPECT_EQ(game.play.state().landings, 0);
     EXPECT_FALSE(game.落下タイマー.running());
     for (int step = 0; step < 200 && game.demonstrating(); ++step) {
       settle();
@@ -194,10 +194,10 @@ TEST_F(QuotaHelp, TheDemonstrationOfEveryStageClearsItAndReturnsToItsStart) {
     EXPECT_FALSE(game.demonstrating());
     EXPECT_TRUE(cleared());
     // Back at the stage's start, ready to play, the player's record as it was.
-    EXPECT_EQ(game.play.goal_number, n);
-    EXPECT_EQ(game.play.landings, 0);
+    EXPECT_EQ(game.play.state().goal_number, n);
+    EXPECT_EQ(game.play.state().landings, 0);
     EXPECT_TRUE(game.落下タイマー.running());
-    EXPECT_EQ(game.play.stage_cleared, cleared_before);
+    EXPECT_EQ(game.play.cleared_stages(), cleared_before);
   }
 }
 
@@ -211,8 +211,8 @@ TEST_F(QuotaHelp, EscStopsTheDemonstrationAtTheStagesStart) {
   game.key_down(vk::escape, 0);
   EXPECT_FALSE(game.demonstrating());
   EXPECT_FALSE(game.お手本タイマー.running());
-  EXPECT_EQ(game.play.goal_number, n);
-  EXPECT_EQ(game.play.landings, 0);
+  EXPECT_EQ(game.play.state().goal_number, n);
+  EXPECT_EQ(game.play.state().landings, 0);
   EXPECT_TRUE(game.落下タイマー.running());
 }
 

@@ -49,7 +49,7 @@ class FastGame : PlayListener, StageSource {
   void steer(int x);
 
   設定 settings_;
-  DialogOptions options_{settings_};
+  PlayOptions options_;  // taken once the settings are applied
   Play play_;
   int pieces_ = 0;
   bool over_ = false;

@@ -9,10 +9,10 @@ namespace {
 double merit(const Play& after, std::int32_t score_before) {
   double height_cost = 0;
   for (int x = 1; x <= columns; ++x) {
-    const double h = after.next_free_row[x] - 1;
+    const double h = after.state().next_free_row[x] - 1;
     height_cost += (x == 3 ? 150 : 30) * h * h;
   }
-  return double(after.score - score_before) - height_cost;
+  return double(after.state().score - score_before) - height_cost;
 }
 
 int greedy_column(FastGame& game) {
@@ -22,7 +22,7 @@ int greedy_column(FastGame& game) {
   for (int x : game.reachable_columns()) {
     game.place(x);
     const double value = game.over() ? -std::numeric_limits<double>::max()
-                                     : merit(game.game(), before.game.score);
+                                     : merit(game.game(), before.game.state().score);
     game.restore(before);
     if (value > best) {
       best = value;
@@ -47,7 +47,7 @@ int Chooser::column(FastGame& game) {
   switch (player_.style) {
     case Style::greedy: return greedy_column(game);
     case Style::reaction:
-      return game.game().fall_suppression >= player_.reaction_ms ? greedy_column(game) : 3;
+      return game.game().state().fall_suppression >= player_.reaction_ms ? greedy_column(game) : 3;
     case Style::random: {
       const std::vector<int> reach = game.reachable_columns();
       return reach[std::uniform_int_distribution<std::size_t>(0, reach.size() - 1)(random_)];

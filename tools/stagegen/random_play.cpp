@@ -20,7 +20,7 @@ std::optional<Sketch> random_play(const Goal& goal, int pieces, Rng& rng) {
   Sketch s;
   s.goal = goal;
   s.source = "random play";
-  s.stacks = stacks_of(play.game().board, play.game().next_free_row);
+  s.stacks = stacks_of(play.game().state().board, play.game().state().next_free_row);
   if (std::all_of(s.stacks.begin(), s.stacks.end(), [](const auto& st) { return st.empty(); })) return std::nullopt;
   if (s.stacks[2].size() > 6) return std::nullopt;
   s.falling.resize(std::size_t(pieces));

@@ -102,7 +102,7 @@ void MainView::sync() {
   }
   // A game held because another program has the keyboard says so, as a
   // paused one does; the message comes back with the focus.
-  const bool held = !game_.window_active && game_.play.falling_active;
+  const bool held = !game_.window_active && game_.play.state().falling_active;
   for (auto& [model, view] : labels_) {
     if (held && model == &game_.発生物質表示) {
       Label waiting = *model;

@@ -63,18 +63,20 @@ class EndOfGameTest : public QObject {
   void lose_with_score(std::int32_t score) {
     メイン& g = w_->game;
     QTest::keyClick(w_->view.get(), Qt::Key_F2);
-    QVERIFY(g.play.falling_active);
+    QVERIFY(g.play.state().falling_active);
     w_->view->run([&g, score] {
       const char* column[] = {"◇", "C", "◇", "C", "◇", "C", "◇"};
-      for (int y = 1; y <= 7; ++y) g.play.board.set(cell_index(3, y), column[y - 1]);
-      g.play.next_free_row[3] = 8;
-      g.play.board.set(falling_atom, "C");
+      g.play.set_up([&](PlayState& ps) {
+        for (int y = 1; y <= 7; ++y) ps.board.set(cell_index(3, y), column[y - 1]);
+      });
+      g.play.set_up([&](PlayState& ps) { ps.next_free_row[3] = 8; });
+      g.play.set_up([&](PlayState& ps) { ps.board.set(falling_atom, "C"); });
       g.step([&g] { g.play.hard_drop(); });
-      g.play.score = score;
+      g.play.set_up([&](PlayState& ps) { ps.score = score; });
     });
     for (int i = 0; i < 1000 && (g.Timer2.running() || g.Timer3.running()); ++i)
       w_->view->run([&g] { g.Timer3.running() ? g.Timer3.tick() : g.Timer2.tick(); });
-    QVERIFY(!g.play.falling_active);
+    QVERIFY(!g.play.state().falling_active);
   }
 
  private slots:

@@ -68,10 +68,10 @@ class MainWindowTest : public QObject {
     QVERIFY(!qtimer(game().落下タイマー).isActive());
     QTest::keyClick(&view(), Qt::Key_F2);
 
-    QVERIFY(game().play.falling_active);
+    QVERIFY(game().play.state().falling_active);
     QLabel& falling = widget(falling_atom);
-    QVERIFY(!game().play.board.text(falling_atom).empty());
-    QCOMPARE(falling.text().toStdString(), game().play.board.text(falling_atom));
+    QVERIFY(!game().play.state().board.text(falling_atom).empty());
+    QCOMPARE(falling.text().toStdString(), game().play.state().board.text(falling_atom));
     QCOMPARE(falling.pos(), px(2160, 960));
     // The falling atom is drawn on its own grey square; cells are see-through.
     QVERIFY(falling.autoFillBackground());
@@ -112,8 +112,8 @@ class MainWindowTest : public QObject {
 
   void light_symbols_get_a_dark_outline_in_their_own_colour() {
     open();
-    game().play.board.set(cell_index(2, 1), "H");  // white in the first scheme
-    game().play.board.set(cell_index(3, 1), "O");  // red
+    game().play.set_up([](PlayState& ps) { ps.board.set(cell_index(2, 1), "H"); });  // white in the first scheme
+    game().play.set_up([](PlayState& ps) { ps.board.set(cell_index(3, 1), "O"); });  // red
     view().sync();
     QLabel& h = widget(cell_index(2, 1));
     QCOMPARE(h.palette().color(QPalette::WindowText), QColor(255, 255, 255));
@@ -124,18 +124,18 @@ class MainWindowTest : public QObject {
   void arrows_move_and_enter_drops_the_atom() {
     open();
     QTest::keyClick(&view(), Qt::Key_F2);
-    const std::string atom(game().play.board.text(falling_atom));
+    const std::string atom(game().play.state().board.text(falling_atom));
 
     QTest::keyClick(&view(), Qt::Key_Left);
-    QCOMPARE(game().play.fall_x, 2);
+    QCOMPARE(game().play.state().fall_x, 2);
     QCOMPARE(widget(falling_atom).pos(), px(1440, 960));
     QTest::keyClick(&view(), Qt::Key_Right);
     QTest::keyClick(&view(), Qt::Key_Right);
-    QCOMPARE(game().play.fall_x, 4);
+    QCOMPARE(game().play.state().fall_x, 4);
     QCOMPARE(widget(falling_atom).pos(), px(2880, 960));
 
     QTest::keyClick(&view(), Qt::Key_Return);
-    QCOMPARE(game().play.board.text(cell_index(4, 1)), atom);
+    QCOMPARE(game().play.state().board.text(cell_index(4, 1)), atom);
     QCOMPARE(widget(cell_index(4, 1)).text().toStdString(), atom);
     QCOMPARE(widget(falling_atom).pos(), px(6000, 840));
     QCOMPARE(view().widget_of(game().得点表示).text(), QString("25"));
@@ -146,7 +146,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(qtimer(game().Timer2).timerType(), Qt::PreciseTimer);
 
     // The resolution runs on the real timers and releases the next atom.
-    QTRY_VERIFY(game().play.falling_active);
+    QTRY_VERIFY(game().play.state().falling_active);
     QCOMPARE(widget(falling_atom).pos(), px(2160, 960));
     QVERIFY(qtimer(game().落下タイマー).isActive());
     QVERIFY(!qtimer(game().Timer2).isActive());
@@ -218,7 +218,7 @@ class MainWindowTest : public QObject {
     QVERIFY(sparkle.running());
     QVERIFY(!qtimer(sparkle).isActive());
 
-    game().play.board.set(next_atom, diamond);
+    game().play.set_up([](PlayState& ps) { ps.board.set(next_atom, diamond); });
     view().sync();
     QVERIFY(qtimer(sparkle).isActive());
     QCOMPARE(qtimer(sparkle).interval(), 50);
@@ -226,7 +226,7 @@ class MainWindowTest : public QObject {
     const QColor before = waiting.palette().color(QPalette::WindowText);
     QTRY_VERIFY(waiting.palette().color(QPalette::WindowText) != before);
 
-    game().play.board.set(next_atom, "H");
+    game().play.set_up([](PlayState& ps) { ps.board.set(next_atom, "H"); });
     view().sync();
     QVERIFY(!qtimer(sparkle).isActive());
   }

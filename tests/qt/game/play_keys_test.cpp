@@ -53,9 +53,9 @@ class PlayKeysTest : public QObject {
 
   void function_keys_convert_and_the_labels_show_it() {
     open_game();
-    game().play.board.set(cell_index(1, 1), "C");
-    game().play.board.set(cell_index(2, 1), diamond);
-    game().play.next_free_row[1] = game().play.next_free_row[2] = 2;
+    game().play.set_up([](PlayState& ps) { ps.board.set(cell_index(1, 1), "C"); });
+    game().play.set_up([](PlayState& ps) { ps.board.set(cell_index(2, 1), diamond); });
+    game().play.set_up([](PlayState& ps) { ps.next_free_row[1] = ps.next_free_row[2] = 2; });
     game().play.set_energy(500);
     view().sync();
 
@@ -95,15 +95,15 @@ class PlayKeysTest : public QObject {
   void ctrl_shift_f11_switches_debug_mode() {
     open_game();
     QTest::keyClick(&view(), Qt::Key_F11);
-    QVERIFY(!game().play.debug_mode);
+    QVERIFY(!game().play.state().debug_mode);
     QTest::keyClick(&view(), Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(game().play.debug_mode);
+    QVERIFY(game().play.state().debug_mode);
     QCOMPARE(shown(game().エネルギー), QString("10000"));
     QVERIFY(view().widget_of(game().Label1[second_next_atom]).isHidden());
     QTest::keyClick(&view(), Qt::Key_K);
     QCOMPARE(shown(game().Label1[falling_atom]), QString("◆"));
     // Any key at all counts as a key press, one without a code too.
-    game().play.fall_suppression = 500;
+    game().play.set_up([](PlayState& ps) { ps.fall_suppression = 500; });
     game().play.apply_fall_suppression();
     QTest::keyClick(&view(), Qt::Key_Comma);
     QCOMPARE(shown(game().落下抑制度表示), QString("1000"));
@@ -115,7 +115,7 @@ class PlayKeysTest : public QObject {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), repeat);
       QApplication::sendEvent(&view(), &press);
     }
-    QCOMPARE(game().play.fall_x, 1);
+    QCOMPARE(game().play.state().fall_x, 1);
   }
 
   // Keys as the desktop delivers them: to the widget with the focus.
@@ -123,7 +123,7 @@ class PlayKeysTest : public QObject {
 
   void a_menu_closed_with_esc_gives_every_key_back() {
     open_game();
-    const int x = game().play.fall_x;
+    const int x = game().play.state().fall_x;
     QMenuBar& bar = *view().menuBar();
     for (int menu : {0, 2}) {  // the game menu, then the colours
       bar.setActiveAction(bar.actions().at(menu));
@@ -137,18 +137,18 @@ class PlayKeysTest : public QObject {
       QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&view()));
       QVERIFY(!bar.activeAction());  // no title is left highlighted
       press(Qt::Key_Left);
-      QCOMPARE(game().play.fall_x, x - 1);
+      QCOMPARE(game().play.state().fall_x, x - 1);
       press(Qt::Key_Right);
-      QCOMPARE(game().play.fall_x, x);
+      QCOMPARE(game().play.state().fall_x, x);
     }
     // Esc asks to quit again, and Enter drops the atom instead of opening a menu.
     w_->ws.answers = {Answer::no};
     press(Qt::Key_Escape);
     QCOMPARE(w_->ws.boxes.size(), std::size_t(1));
-    const auto score = game().play.score;
+    const auto score = game().play.state().score;
     press(Qt::Key_Return);
     QVERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(game().play.score, score + 25);
+    QCOMPARE(game().play.state().score, score + 25);
   }
 
   void focus_lost_to_another_program_holds_the_fall_until_it_comes_back() {
@@ -157,7 +157,7 @@ class PlayKeysTest : public QObject {
     view().sync();
     QApplication::setActiveWindow(nullptr);
     QVERIFY(!fall_runs());
-    QVERIFY(game().play.falling_active);
+    QVERIFY(game().play.state().falling_active);
     QCOMPARE(shown(game().発生物質表示), QString("Pause中!"));  // the wait shows
     QApplication::setActiveWindow(&view());
     QVERIFY(fall_runs());

@@ -77,7 +77,7 @@ struct Game {
   }
   void drop(int x) {
     view->run([&] {
-      while (game->play.fall_x != x) game->key_down(game->play.fall_x < x ? vk::right : vk::left, 0);
+      while (game->play.state().fall_x != x) game->key_down(game->play.state().fall_x < x ? vk::right : vk::left, 0);
       game->key_down(vk::enter, 0);
       game->settle();
     });
@@ -162,7 +162,7 @@ class QuotaHelpViewTest : public QObject {
     Game g(advisor);
     qt::BackgroundAdvice advice([](const std::function<void()>& answer) { answer(); });
     std::vector<int> answered;
-    const AdviceQuestion q{read_stage_for_game(g.data.path(), stage), g.game->settings_record(), g.game->play};
+    const AdviceQuestion q{read_stage_for_game(g.data.path(), stage), g.game->settings_record(), g.game->play.state()};
     for (int i = 0; i < 3; ++i) advice.ask_clearable(q, [&answered, i](std::optional<bool>) { answered.push_back(i); });
     QTRY_COMPARE(answered.size(), std::size_t(1));
     QCOMPARE(answered.back(), 2);
@@ -181,13 +181,13 @@ class QuotaHelpViewTest : public QObject {
     QVERIFY(g.view->timer_driver().qtimer(g.game->お手本タイマー).isActive());
     QVERIFY(!g.view->timer_driver().qtimer(g.game->落下タイマー).isActive());
     QTest::keyClick(&*g.view, Qt::Key_Return);  // not the player's to drop
-    QCOMPARE(g.game->play.landings, 0);
+    QCOMPARE(g.game->play.state().landings, 0);
     // Two moves, a second each, and the resolutions between them.
     QTRY_VERIFY_WITH_TIMEOUT(!g.game->demonstrating(), 15000);
     bool cleared = false;
     for (const MessageBox& b : g.ws.boxes) cleared = cleared || b.text == stage_cleared_message;
     QVERIFY(cleared);
-    QCOMPARE(int(g.game->play.goal_number), stage);
+    QCOMPARE(int(g.game->play.state().goal_number), stage);
     QVERIFY(g.view->timer_driver().qtimer(g.game->落下タイマー).isActive());
   }
 

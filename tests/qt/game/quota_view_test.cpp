@@ -66,7 +66,7 @@ class QuotaViewTest : public QObject {
     QAction* stages = find_action(*view().menuBar(), "ステージ変更(&K)");
     QVERIFY(stages && !stages->isVisible());
     QTest::keyClick(&view(), Qt::Key_F2, Qt::ControlModifier);
-    QVERIFY(game().play.quota_mode);
+    QVERIFY(game().play.state().quota_mode);
     QVERIFY(stages->isVisible());
     QVERIFY(!view().widget_of(game().得点表示).isVisible());
     QVERIFY(w_->ws.boxes.at(0).text.starts_with("ステージ1\r\n"));
@@ -74,9 +74,9 @@ class QuotaViewTest : public QObject {
 
     // Ctrl + keypad 2 is stage 12; the keypad without NumLock's digits is not.
     QTest::keyClick(&view(), Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().play.goal_number), 12);
+    QCOMPARE(int(game().play.state().goal_number), 12);
     QTest::keyClick(&view(), Qt::Key_5, Qt::ShiftModifier | Qt::KeypadModifier);
-    QCOMPARE(int(game().play.goal_number), 12);
+    QCOMPARE(int(game().play.state().goal_number), 12);
 
     // One of stage 12's shortest solutions, steered and dropped by keys.
     const std::vector<int> solution = solution_columns(12);
@@ -88,8 +88,8 @@ class QuotaViewTest : public QObject {
       while (game().Timer2.running() || game().Timer3.running())
         view().run([&] { (game().Timer3.running() ? game().Timer3 : game().Timer2).tick(); });
     }
-    QVERIFY(game().play.stage_cleared[12]);
-    QCOMPARE(int(game().play.goal_number), 13);
+    QVERIFY(game().play.cleared_stages()[12]);
+    QCOMPARE(int(game().play.state().goal_number), 13);
     QAction* twelve = find_action(*view().menuBar(), "1&2");
     QVERIFY(twelve && twelve->isChecked());
     QVERIFY(!find_action(*view().menuBar(), "1&3")->isChecked());
