@@ -6,9 +6,21 @@
 
 namespace pirukan {
 
+int メイン::demonstrable_stage() const {
+  if (!advice_ || !play.state().quota_mode) return 0;
+  // The stage menus show while a quota game runs.
+  if (!menus.ステージ変更->visible) return finished_stage_;
+  const int n = play.state().goal_number;
+  if (n < first_stage || n > last_stage) return 0;
+  return play.cleared_stages()[std::size_t(n)] || lost_stages_[std::size_t(n)] ? n : 0;
+}
+
+void メイン::offer_demonstration() { menus.お手本->enabled = demonstrable_stage() != 0; }
+
 void メイン::お手本_click() {
-  if (!advice_ || finished_stage_ == 0 || demo_) return;
-  const int stage = finished_stage_;
+  if (demo_) return;
+  const int stage = demonstrable_stage();
+  if (stage == 0) return;
   start_quota_at(stage);
   if (!play.state().quota_mode || !play.clocks().fall) return;  // the stage could not be set up
   follow_play();  // the new set-up makes older answers stale, not this one

@@ -13,6 +13,9 @@ struct MainMenu {
   MenuItem* ノルマ = nullptr;
   MenuItem* お手本 = nullptr;  // the demonstration of the last stage cleared or lost
   MenuItem* ヒント = nullptr;
+  MenuItem* 一手戻す = nullptr;
+  MenuItem* やり直し = nullptr;
+  MenuItem* 考える時間 = nullptr;
   MenuItem* ステージ変更 = nullptr;  // the stage submenus, shown during quota mode
   MenuItem* 二番目 = nullptr;        // the view menu
   MenuItem* オプション = nullptr;

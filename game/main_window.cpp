@@ -14,7 +14,7 @@ namespace pirukan {
   settings_.attach(*this);
   build_labels();
   build_menu();
-  落下タイマー.on_tick = [this] { step([this] { play.下(); }); };
+  落下タイマー.on_tick = [this] { fall_tick(); };
   Timer2.on_tick = [this] { step([this] { play.resolution_pass(); }); };
   Timer3.on_tick = [this] { vanish_frame(); };
   カウントタイマー.on_tick = [this] { step([this] { play.clock_tick(); }); };

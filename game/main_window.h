@@ -167,6 +167,9 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void set_sparkle(bool on) override;  // the menu item 輝く, the sparkle timer, diamonds back to black
   bool sparkling() const override;
   void dialog_closed() override { enabled = true; }
+  // A menu of the window opened or the last one closed: while one is open
+  // the fall waits, as behind a box.
+  void menu_shown(bool open);
   void options_changed() override { options_ = play_options(settings_); }
   // The settings file: read at load (throws DataFileError), written at a
   // confirmed quit (throws DataFileError when it cannot be written).
@@ -183,6 +186,16 @@ class メイン : public GameOperations, PlayListener, StageSource {
   結果& result_window() override { return results; }
   発生させた分子& molecule_window() override { return molecules_window; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
+
+  // ---- quota mode's undo, retry and time to think ----
+  void 一手戻す_click();  // back to the release of the last piece dropped
+  void やり直し_click();  // the stage from its start, without its boxes
+  void 考える時間_click();
+  // With time to think on, a released atom waits in quota mode until the
+  // player steers or drops it.
+  void set_think_time(bool on);
+  bool think_time() const { return think_time_; }
+  std::function<void(bool)> on_think_time_changed;  // the program remembers it
 
   // A step of play (a tool's set-up too): runs it, then sets the timers as
   // the play's clocks say and draws the board.
@@ -217,6 +230,14 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // one; a piece released after a landing asks whether the stage can still
   // be cleared.
   void follow_play();
+  // A stage set up anew, or a position taken back: what was said of the
+  // board before is forgotten.
+  void forget_stage_help();
+  // Each release of a piece in quota mode is a moment undo can return to.
+  void keep_undo_point();
+  void go_back_to(std::size_t point);
+  bool holds_the_fall() const;  // a released atom waiting for the player
+  void fall_tick();
   AdviceQuestion question() const;
   void hint_answer(std::uint64_t generation, Advice a);
   // The way on asked for is no longer wanted: its answer will be dropped.
@@ -226,6 +247,10 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void demonstration_answer(std::uint64_t generation, int stage, Advice a);
   void dead_end_answer(std::uint64_t generation, std::optional<bool> clearable);
   void demonstration_step();
+  // The stage お手本 would show: the stage in play once it was cleared or a
+  // try of it lost, after a quota game the stage it ended on; 0 for none.
+  int demonstrable_stage() const;
+  void offer_demonstration();
   void end_demonstration();
 
   設定& settings_;
@@ -252,6 +277,14 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::uint64_t way_generation_ = 0;
   bool way_asked_ = false;
   bool fell_before_asking_ = false;  // the fall's timer ran when the way on was asked
+  // The releases of the stage in play, its start first.
+  std::vector<Play> undo_points_;
+  bool think_time_ = false;
+  bool untouched_ = false;   // the released atom has not been steered or dropped
+  bool told_think_ = false;  // a landing by the clock has told of time to think
+  bool menu_open_ = false;
+  bool fell_before_menu_ = false;
+  std::array<bool, last_stage + 1> lost_stages_{};  // a try lost in this run
   int finished_stage_ = 0;                 // the last stage cleared or lost
   std::uint32_t finished_setup_ = 0;       // the set-up of the last stage cleared
   struct Demonstration {

@@ -37,6 +37,11 @@ void メイン::build_menu() {
   MenuItem& hint = stages.add(menu_item("ヒント", "ヒント(&H)", "G"));
   hint.enabled = false;  // until a search is wired in
   hint.on_click = [this] { ヒント_click(); };
+  stages.add(menu_item("一手戻す", "一手戻す(&U)", "Ctrl+Z")).on_click = [this] { 一手戻す_click(); };
+  stages.add(menu_item("やり直し", "やり直し(&R)", "R")).on_click = [this] { やり直し_click(); };
+  MenuItem& think = stages.add(menu_item("考える時間", "考える時間(&T)"));
+  think.checkable = true;
+  think.on_click = [this] { 考える時間_click(); };
 
   MenuItem colours = menu_item("", "原子の色(&C)");
   for (int k = 0; k < colour_scheme_count; ++k) {
@@ -75,6 +80,9 @@ void MainMenu::bind(MenuItem& bar) {
   ノルマ = &bar.at("ノルマ");
   お手本 = &bar.at("お手本");
   ヒント = &bar.at("ヒント");
+  一手戻す = &bar.at("一手戻す");
+  やり直し = &bar.at("やり直し");
+  考える時間 = &bar.at("考える時間");
   ステージ変更 = &bar.at("ステージ変更");
   二番目 = &bar.at("二番目");
   オプション = &bar.at("オプション");

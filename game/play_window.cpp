@@ -56,12 +56,14 @@ void メイン::report(const Report& r) {
       } else {
         finished_stage_ = r.stage;
         finished_setup_ = play.state().stage_setups;
-        menus.お手本->enabled = advice_ != nullptr;
       }
       return;
     case Report::Kind::game_over:
       // Lost, unless the course completed with the clear just made.
-      if (play.state().quota_mode && !demo_ && play.state().stage_setups != finished_setup_) finished_stage_ = play.state().goal_number;
+      if (play.state().quota_mode && !demo_ && play.state().stage_setups != finished_setup_) {
+        finished_stage_ = play.state().goal_number;
+        lost_stages_.at(finished_stage_) = true;
+      }
       set_timers();
       game_over_windows();
       return;
@@ -91,13 +93,13 @@ StageRecord メイン::stage(int n) { return stage_in_play_ = read_stage_for_gam
 void メイン::game_over_windows() {
   ws_.ask({"", game_over_message, Icon::information, Buttons::ok, Answer::ok});
   menus.start->enabled = true;
-  menus.お手本->enabled = advice_ && finished_stage_ != 0;
   menus.ノルマ->enabled = settings_.quota_menu_rule();
   menus.オプション->enabled = true;
   menus.二番目->enabled = true;
   enable_results();
   if (play.state().quota_mode) {
     menus.ステージ変更->visible = false;
+    offer_demonstration();
     return;
   }
   優秀();
@@ -107,7 +109,6 @@ void メイン::game_over_windows() {
 void メイン::time_up_windows() {
   ws_.ask({"", "Time UP!!", Icon::information, Buttons::ok, Answer::ok});
   menus.start->enabled = true;
-  menus.お手本->enabled = advice_ && finished_stage_ != 0;
   menus.オプション->enabled = true;
   caption = "タイムマッチ";
   menus.二番目->enabled = true;
@@ -161,6 +162,12 @@ void メイン::key_down(int key, int mask) {
     if (!ended) step([this] { play.debug_speed(); });
     return;
   }
+  if (play.state().quota_mode) {
+    if (key == vk::backspace || (key == 'Z' && mask == vk::ctrl)) return 一手戻す_click();
+    if (key == 'R' && mask == 0) return やり直し_click();
+  }
+  // Steering or dropping ends the wait of time to think.
+  if (key == vk::left || key == vk::right || key == vk::down || key == vk::enter) untouched_ = false;
   const PieceCode falling = play.state().board.code(falling_atom);
   const Rgb colour = Label1[falling_atom].colour;
   step([&] { play.key(key, mask); });
@@ -171,6 +178,7 @@ void メイン::key_down(int key, int mask) {
 
 bool メイン::drop_into(int x) {
   if (demo_) return false;  // the demonstration drops its pieces itself
+  untouched_ = false;
   bool dropped = false;
   step([&] { dropped = play.drop_into(x); });
   return dropped;

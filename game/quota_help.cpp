@@ -19,7 +19,7 @@ std::string hint_text(const Advice& a) {
 void メイン::set_advice(StageAdvice* advice) {
   advice_ = advice;
   menus.ヒント->enabled = advice != nullptr;
-  menus.お手本->enabled = advice != nullptr && finished_stage_ != 0;
+  offer_demonstration();
 }
 
 void メイン::set_dead_end_checks(bool on) {
@@ -70,17 +70,24 @@ void メイン::resume_fall() {
   if (fell_before_asking_ && enabled && window_active && play.clocks().fall && !demo_) 落下タイマー.start();
 }
 
+void メイン::forget_stage_help() {
+  ++question_generation_;
+  forget_way_question();
+  dead_end.reset();
+  クリア判定表示.visible = false;
+  ヒント列.visible = false;
+  ヒント表示.stop();
+}
+
 void メイン::follow_play() {
   if (play.state().stage_setups != seen_setups_) {
     seen_setups_ = play.state().stage_setups;
     seen_landings_ = play.state().landings;
-    ++question_generation_;
-    forget_way_question();
-    dead_end.reset();
-    クリア判定表示.visible = false;
-    ヒント列.visible = false;
-    ヒント表示.stop();
+    undo_points_.clear();
+    forget_stage_help();
+    offer_demonstration();
   }
+  keep_undo_point();
   if (play.state().landings == seen_landings_ || !play.state().quota_mode || !play.clocks().fall) return;
   seen_landings_ = play.state().landings;
   forget_way_question();

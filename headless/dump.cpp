@@ -170,6 +170,7 @@ std::string dump_line(Session& s) {
       .add("quota", quota(m))
       .add("hint", hint(m))
       .add("dead_end", m.dead_end ? json_bool(*m.dead_end) : "null")
+      .add("think", json_bool(m.think_time()))
       .str();
 }
 

@@ -19,22 +19,26 @@ Timer& named_timer(Words& w, Session& s) {
 }
 }  // namespace
 
-int key_code(Words& w) {
+namespace {
+int key_named(Words& w, const std::string& name) {
   static const std::map<std::string, int> names = [] {
     std::map<std::string, int> m{{"Enter", vk::enter}, {"Pause", vk::pause},
                                  {"Esc", vk::escape},  {"Left", vk::left},
-                                 {"Right", vk::right}, {"Down", vk::down}};
+                                 {"Right", vk::right}, {"Down", vk::down},
+                                 {"BackSpace", vk::backspace}};
     for (char c = 'A'; c <= 'Z'; ++c) m[std::string(1, c)] = c;
     for (int f = 4; f <= 12; ++f) m["F" + std::to_string(f)] = vk::f4 + f - 4;
     for (int d = 0; d <= 9; ++d) m["Num" + std::to_string(d)] = vk::keypad_0 + d;
     return m;
   }();
-  const std::string name = w.word("key");
   if (auto it = names.find(name); it != names.end()) return it->second;
   if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
     w.fail("unknown key \"" + name + "\"");
   return int(w.to_number(name, "key code", 0, 255));
 }
+}  // namespace
+
+int key_code(Words& w) { return key_named(w, w.word("key")); }
 
 Step parse_menu(Words& w, Session& s, std::ostream&) {
   const std::string name = w.word("menu item");
@@ -49,8 +53,16 @@ Step parse_menu(Words& w, Session& s, std::ostream&) {
 }
 
 Step parse_key(Words& w, Session& s, std::ostream&) {
-  const int code = key_code(w);
-  const int mask = int(w.optional_number("modifier mask", 0, 7).value_or(0));
+  // The modifiers as a prefix ("Ctrl+Z") or as a mask after the key ("Z 2").
+  std::string name = w.word("key");
+  int mask = 0;
+  for (auto [prefix, bit] : {std::pair{"Ctrl+", vk::ctrl}, {"Alt+", vk::alt}, {"Shift+", vk::shift}})
+    if (name.size() > std::string_view(prefix).size() && name.starts_with(prefix)) {
+      mask |= bit;
+      name.erase(0, std::string_view(prefix).size());
+    }
+  const int code = key_named(w, name);
+  mask |= int(w.optional_number("modifier mask", 0, 7).value_or(0));
   return [&s, code, mask] {
     if (s.main.enabled) s.main.key_down(code, mask);
   };

@@ -98,6 +98,10 @@ class Play : private PlayState {
     change(static_cast<PlayState&>(*this));
   }
   void put_cleared_stages(const CourseRecord& r) { stage_cleared_ = r; }
+  // Back to an earlier moment of the same game, an undo point kept by
+  // whoever drives the play: the course stays as it is now, and the
+  // displays show that moment again.
+  void take_back(const Play& earlier);
   // The counts and the score are cleared once the end of a game has shown them.
   void forget_counts();
   void forget_score() { score = 0; }

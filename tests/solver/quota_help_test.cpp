@@ -110,6 +110,7 @@ TEST_F(QuotaHelp, AHintSaysTheConversionKeyFirst) {
 
   // Its demonstration shows the conversion on the message line, a step of
   // its own before the drop.
+  ASSERT_TRUE(start_stage(31));
   game.お手本_click();
   ASSERT_TRUE(game.demonstrating());
   ws.boxes.clear();
@@ -199,6 +200,35 @@ TEST_F(QuotaHelp, TheDemonstrationOfEveryStageClearsItAndReturnsToItsStart) {
     EXPECT_TRUE(game.落下タイマー.running());
     EXPECT_EQ(game.play.cleared_stages(), cleared_before);
   }
+}
+
+// The demonstration is of the stage the player is on, offered once that
+// stage was cleared or a try of it lost, and play returns to that stage.
+TEST_F(QuotaHelp, TheDemonstrationIsOfTheStageInPlayOnceItWasClearedOrLost) {
+  ASSERT_TRUE(start_stage(1));
+  for (int moves = 0; moves < 10 && !cleared(); ++moves) {
+    game.ヒント_click();
+    ASSERT_TRUE(game.hint && game.hint->kind == Advice::Kind::way);
+    play_move(game.hint->moves.front());
+  }
+  ASSERT_TRUE(cleared());
+  ASSERT_EQ(game.play.state().goal_number, 2);
+  EXPECT_FALSE(game.menus.お手本->enabled);  // stage 2 was neither cleared nor lost
+  game.key_down(vk::q, 0);
+  EXPECT_TRUE(game.menus.お手本->enabled);
+  ASSERT_TRUE(start_stage(2));
+  EXPECT_TRUE(game.menus.お手本->enabled);  // a try of it was lost
+  game.お手本_click();
+  ASSERT_TRUE(game.demonstrating());
+  for (int step = 0; step < 200 && game.demonstrating(); ++step) {
+    settle();
+    game.お手本タイマー.tick();
+  }
+  EXPECT_EQ(game.play.state().goal_number, 2);
+  EXPECT_EQ(game.play.state().landings, 0);
+  EXPECT_FALSE(game.play.cleared_stages()[2]);
+  ASSERT_TRUE(start_stage(1));
+  EXPECT_TRUE(game.menus.お手本->enabled);  // cleared
 }
 
 TEST_F(QuotaHelp, EscStopsTheDemonstrationAtTheStagesStart) {

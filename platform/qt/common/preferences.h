@@ -58,5 +58,6 @@ inline const QString editor_window_key = QStringLiteral("editor_window");
 inline const QString help_window_key = QStringLiteral("help_window");
 inline const QString sounds_key = QStringLiteral("sounds");
 inline const QString dead_end_key = QStringLiteral("dead_end_notice");  // the game's
+inline const QString think_time_key = QStringLiteral("think_time");     // the game's
 
 }  // namespace pirukan::qt

@@ -17,6 +17,7 @@
 #include "platform/qt/game/about_view.h"
 #include "platform/qt/game/background_advice.h"
 #include "platform/qt/game/dead_end_switch.h"
+#include "platform/qt/game/quota_comforts.h"
 #include "platform/qt/game/end_of_game_views.h"
 #include "platform/qt/game/main_view.h"
 #include "platform/qt/game/settings_view.h"
@@ -41,6 +42,8 @@ struct MainWindows {
     window_system.before_modal = [this] { view.sync(); };
     add_sound_switch(view, window_system, preferences);
     add_dead_end_switch(view, game, preferences);
+    remember_think_time(game, preferences);
+    hold_fall_while_menus_open(view, game);
     game.set_advice(&advice);
     view.show_placed(Preferences::read(preferences).point(game_window_key));
   }
