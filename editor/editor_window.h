@@ -16,6 +16,7 @@
 #include "datafiles/stage_file.h"
 #include "editor/comment_window.h"
 #include "editor/edit_history.h"
+#include "editor/figure_step.h"
 #include "editor/stage_check.h"
 #include "platform/controls/menu.h"
 #include "platform/seam.h"
@@ -39,6 +40,12 @@ inline constexpr const char* unsaved_changes = "保存していない変更が�
 // The editor's help document; the window system finds it as a .html file.
 inline constexpr const char* editor_help_file = "PirukanEditor.hlp";
 inline constexpr const char* help_missing = "ヘルプが見つかりません。";
+// What 図から問題を作る says when it cannot go on.
+inline constexpr const char* figure_board_empty = "盤面に図がありません。分子ができあがった盤面を作ってから選んで下さい。";
+inline constexpr const char* figure_no_molecule = "この図には分子がありません。分子ができあがった盤面を作ってから選んで下さい。";
+inline constexpr const char* figure_other_molecule = "先に別の分子ができるか、分子がありません。";
+inline constexpr const char* figure_nothing_built =
+    "この図からは問題を作れませんでした。分子の原子のどれかを列の一番上に置くか、指令を変えてみて下さい。";
 
 // The order a click steps a piece through; a click on the last, a diamond,
 // at the end of its column or list removes it instead.
@@ -53,9 +60,10 @@ AtomColours editor_colours(int scheme);
 
 class ステージエディタ {
  public:
-  // check may be null: the clearability check is then not offered.
+  // check may be null: the clearability check is then not offered; figure
+  // likewise for 図から問題を作る.
   ステージエディタ(WindowSystem& window_system, std::filesystem::path data_dir,
-                   StageCheck* check = nullptr);
+                   StageCheck* check = nullptr, FigureStep* figure = nullptr);
   ステージエディタ(const ステージエディタ&) = delete;
   ステージエディタ& operator=(const ステージエディタ&) = delete;
 
@@ -108,6 +116,7 @@ class ステージエディタ {
   void 連鎖_click(int n);
   void コメント編集_click();
   void 解けるか確認_click();
+  void 図から問題を作る_click();
   void 新規_click();
   void 元に戻す_click();
   void やり直す_click();
@@ -142,6 +151,7 @@ class ステージエディタ {
   WindowSystem& window_system_;
   std::filesystem::path data_dir_;
   StageCheck* check_;
+  FigureStep* figure_;
   StageRecord unchanged_;
   EditHistory history_{unchanged_};
   // The stage file the window's stage was last read from or saved to (0:
