@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "datafiles/field_reader.h"
@@ -74,7 +75,8 @@ std::vector<std::string> stagegen_arguments(const StageRecord& figure, const Fig
                                             const FigureBounds& bounds, const fs::path& out,
                                             const fs::path& progress) {
   std::vector<std::string> args{"--goal", stagegen_goal(goal), "--board", board_columns(figure),
-                                "--pieces", pieces_range(figure), "--seed", std::to_string(bounds.seed)};
+                                "--pieces", pieces_range(figure), "--seed",
+                                std::to_string(bounds.seed ? *bounds.seed : std::random_device{}())};
   if (bounds.tries > 0) args.insert(args.end(), {"--tries", std::to_string(bounds.tries)});
   else args.insert(args.end(), {"--seconds", number_text(bounds.seconds)});
   args.insert(args.end(), {"--keep", std::to_string(bounds.keep), "--limit", std::to_string(bounds.proof_seconds),

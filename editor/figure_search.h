@@ -46,7 +46,7 @@ struct FigureResult {
 struct FigureBounds {
   double seconds = 20;   // the generator's whole search
   long long tries = 0;   // above 0: this many draws instead, the same for the same seed
-  std::uint64_t seed = 1;
+  std::optional<std::uint64_t> seed;  // none: a new one each run, so that a run again finds others
   int keep = 10;         // the candidates listed
   int proof_seconds = 5; // one candidate's proof
   int memory_mib = 256;  // one candidate's proof

@@ -10,6 +10,11 @@
 
 namespace pirukan {
 
+std::string figure_progress_line(int found, int elapsed_seconds, int seconds) {
+  return "図から問題を作っています…　見つけた問題：" + std::to_string(found) + "個　経過：" +
+         std::to_string(elapsed_seconds) + "秒／" + std::to_string(seconds) + "秒";
+}
+
 std::string candidate_row(const FigureCandidate& c) {
   char chance[16];
   std::snprintf(chance, sizeof chance, "%.1f", c.random_win * 100);

@@ -47,6 +47,15 @@ class FigureInPlace : public FigureStep {
   FigureSearch search_;
 };
 
+// The texts of the step's dialogs.
+inline constexpr const char* figure_goal_question =
+    "盤面を、指令を果たしたところの図として、問題を作ります。\nどの指令の問題にしますか？";
+inline constexpr const char* figure_candidates_heading =
+    "上ほど解き方の少ない問題です。選ぶと盤面と落ちる物がその問題になります（元に戻すで図に戻ります）。";
+
+// The progress line while the generator runs.
+std::string figure_progress_line(int found, int elapsed_seconds, int seconds);
+
 // One candidate's line in the list: its fewest moves, its winning first
 // moves among all, and the random player's chance in percent.
 std::string candidate_row(const FigureCandidate& c);
