@@ -44,7 +44,7 @@ struct FigureResult {
 
 // How far one run goes.
 struct FigureBounds {
-  double seconds = 20;   // the generator's whole search
+  double seconds = 10;   // the generator's whole search: most figures give their first stages in a moment
   long long tries = 0;   // above 0: this many draws instead, the same for the same seed
   std::optional<std::uint64_t> seed;  // none: a new one each run, so that a run again finds others
   int keep = 10;         // the candidates listed

@@ -16,11 +16,13 @@ std::string figure_progress_line(int found, int elapsed_seconds, int seconds) {
 }
 
 std::string candidate_row(const FigureCandidate& c) {
+  // Two digits show a small chance as it is, where a fixed point would
+  // show many as nought.
   char chance[16];
-  std::snprintf(chance, sizeof chance, "%.1f", c.random_win * 100);
+  std::snprintf(chance, sizeof chance, "%.2g", c.random_win * 100);
   return "最短" + std::to_string(c.least_moves) + "手　勝てる初手" + std::to_string(c.winning_first_moves) + "／" +
-         std::to_string(c.first_moves) + "　でたらめに落として勝つ確率" + chance + "％　落ちる物" +
-         std::to_string(c.stage.falling_count()) + "個";
+         std::to_string(c.first_moves) + "　でたらめに落として勝つ確率" + chance + "％　" +
+         drop_text_for(c.stage.falling_list);
 }
 
 void ステージエディタ::図から問題を作る_click() {

@@ -57,7 +57,8 @@ inline constexpr const char* figure_candidates_heading =
 std::string figure_progress_line(int found, int elapsed_seconds, int seconds);
 
 // One candidate's line in the list: its fewest moves, its winning first
-// moves among all, and the random player's chance in percent.
+// moves among all, the random player's chance in percent, and its falling
+// pieces, which tell apart stages of one rating.
 std::string candidate_row(const FigureCandidate& c);
 
 }  // namespace pirukan

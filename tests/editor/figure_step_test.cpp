@@ -228,7 +228,7 @@ TEST(FigureStep, EachEndOfTheGeneratorIsOneResult) {
   EXPECT_EQ(built.candidates[0].least_moves, 2);
   EXPECT_EQ(built.candidates[0].winning_first_moves, 3);
   EXPECT_DOUBLE_EQ(built.candidates[0].random_win, 1.5e-05);
-  EXPECT_EQ(candidate_row(built.candidates[0]), "最短2手　勝てる初手3／5　でたらめに落として勝つ確率0.0％　落ちる物2個");
+  EXPECT_EQ(candidate_row(built.candidates[0]), "最短2手　勝てる初手3／5　でたらめに落として勝つ確率0.0015％　落ちる物：O、H");
 }
 
 // A cancel kills the generator and everything it started, and its private
