@@ -33,7 +33,11 @@ bool InputBlock::eventFilter(QObject* target, QEvent* e) {
   if (!is_input(e->type())) return false;
   // Events reach a window's widgets through it: the widgets decide.
   if (target->isWindowType()) return false;
-  if (const auto* w = qobject_cast<const QWidget*>(target); w && (w == &open_to_ || open_to_.isAncestorOf(w)))
+  // A shortcut is an object of its own under its widget: the dialog's Esc,
+  // which cancels it, must reach it.
+  const QObject* owner = target;
+  while (owner && !owner->isWidgetType()) owner = owner->parent();
+  if (const auto* w = qobject_cast<const QWidget*>(owner); w && (w == &open_to_ || open_to_.isAncestorOf(w)))
     return false;
   e->ignore();  // a close asked for is refused, not carried out
   return true;

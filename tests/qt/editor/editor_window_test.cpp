@@ -398,6 +398,35 @@ class EditorWindowTest : public QObject {
     QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString("H"));  // the figure stays
     QVERIFY(view().isEnabled());
   }
+
+  // Esc cancels the run as キャンセル does, while the editor window still
+  // takes no key.
+  void esc_cancels_a_figure_run() {
+    std::atomic<bool> stopped_by_cancel{false};
+    qt::BackgroundFigureStep step(
+        [&](const StageRecord&, const FigureGoal&, const std::atomic<bool>& cancelled, FigureProgress&) {
+          const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+          while (!cancelled && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          stopped_by_cancel = bool(cancelled);
+          return two_candidates();
+        },
+        20);
+    open(nullptr, &step);
+    click(cell_index(1, 1));
+    KeysOnShow keys(std::vector<std::vector<Qt::Key>>{{Qt::Key_Return}});
+    qApp->installEventFilter(&keys);
+    QTimer::singleShot(300, [&] {
+      QTest::keyClick(&view(), Qt::Key_C);  // blocked: the H stays
+      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    action("図から問題を作る(&M)...").trigger();
+    qApp->removeEventFilter(&keys);
+    QVERIFY(stopped_by_cancel);
+    QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString("H"));
+  }
 };
 
 QTEST_MAIN(EditorWindowTest)
