@@ -16,12 +16,13 @@
 #include "datafiles/stage_file.h"
 #include "editor/comment_window.h"
 #include "editor/edit_history.h"
-#include "editor/figure_step.h"
 #include "editor/stage_check.h"
 #include "platform/controls/menu.h"
 #include "platform/seam.h"
 
 namespace pirukan {
+
+class FigureStep;
 
 inline constexpr const char* editor_title = "Pirukan用ステージエディタ";
 inline constexpr int editor_label_count = columns * rows + most_falling_for_editor;

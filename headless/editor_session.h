@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor_window.h"
+#include "editor/figure_step.h"
 #include "headless/commands.h"
 #include "headless/window_system.h"
 
