@@ -41,7 +41,8 @@ std::string board_columns(const StageRecord& figure) {
 // Pieces to take off: a few, and no more than the figure has with the
 // filler the generator may add under its top.
 std::string pieces_range(const StageRecord& figure) {
-  const int atoms = int(std::count_if(figure.board.begin(), figure.board.end(), [](const std::string& s) { return !s.empty(); }));
+  const int atoms =
+      int(std::count_if(figure.board.begin(), figure.board.end(), [](const std::string& s) { return !s.empty(); }));
   const int least = std::clamp(atoms, 1, 2);
   const int most = std::clamp(atoms + 2, least, most_pieces);
   return std::to_string(least) + "-" + std::to_string(most);
@@ -90,9 +91,11 @@ FigureResult figure_result_of(const ProgramRun& run, const fs::path& out) {
   if (run.exit_status == exit_no_figure) return {FigureResult::Kind::no_figure, {}, first_line(run.err)};
   if (run.timed_out) return failed(std::string(stagegen_name) + "が時間内に終わりませんでした。");
   if (run.exit_status != 0) {
-    const std::string end = run.signal ? "シグナル" + std::to_string(run.signal) : "終了コード" + std::to_string(run.exit_status);
+    const std::string end =
+        run.signal ? "シグナル" + std::to_string(run.signal) : "終了コード" + std::to_string(run.exit_status);
     const std::string said = first_line(run.err);
-    return failed(std::string(stagegen_name) + "が途中で終わりました（" + end + "）。" + (said.empty() ? "" : "\n" + said));
+    return failed(std::string(stagegen_name) + "が途中で終わりました（" + end + "）。" +
+                  (said.empty() ? "" : "\n" + said));
   }
   FigureResult result{FigureResult::Kind::built, {}, ""};
   std::istringstream lines(run.out);
@@ -128,8 +131,10 @@ FigureSearch stagegen_search(fs::path stagegen, FigureBounds bounds) {
       progress.watch(counted);
       // A bounded run ends by itself; the deadline is for one that hangs:
       // the search, the last proof and a margin for the start.
-      const auto deadline = bounds.tries > 0 ? std::chrono::milliseconds(std::chrono::hours(1))
-                                             : std::chrono::milliseconds(std::int64_t((bounds.seconds + bounds.proof_seconds + 10) * 1000));
+      const auto deadline =
+          bounds.tries > 0
+              ? std::chrono::milliseconds(std::chrono::hours(1))
+              : std::chrono::milliseconds(std::int64_t((bounds.seconds + bounds.proof_seconds + 10) * 1000));
       const ProgramRun run = run_program(stagegen, stagegen_arguments(figure, goal, bounds, out, counted), cancelled,
                                          deadline, {"TMPDIR=" + folder.path().string()});
       progress.watch({});
