@@ -34,8 +34,8 @@ AtomColours editor_colours(int scheme) {
 }
 
 ステージエディタ::ステージエディタ(WindowSystem& window_system, std::filesystem::path data_dir,
-                                   StageCheck* check)
-    : window_system_(window_system), data_dir_(std::move(data_dir)), check_(check) {
+                                   StageCheck* check, FigureStep* figure)
+    : window_system_(window_system), data_dir_(std::move(data_dir)), check_(check), figure_(figure) {
   for (int i = 0; i < editor_label_count; ++i) {
     Label& l = Label1[i];
     l.font = {"ＭＳ Ｐゴシック", 36};
@@ -90,6 +90,9 @@ void ステージエディタ::build_menus() {
   MenuItem& verify = edit.add(menu_item("解けるか確認", "解けるか確認(&V)"));
   verify.enabled = check_ != nullptr;
   verify.on_click = [this] { 解けるか確認_click(); };
+  MenuItem& from_figure = edit.add(menu_item("図から問題を作る", "図から問題を作る(&M)..."));
+  from_figure.enabled = figure_ != nullptr;
+  from_figure.on_click = [this] { 図から問題を作る_click(); };
 
   MenuItem help = menu_item("", "ヘルプ(&H)");
   help.add(menu_item("ヘルプ", "エディタのヘルプ(&H)...", "Ctrl+H")).on_click = [this] { ヘルプ_click(); };

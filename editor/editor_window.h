@@ -22,6 +22,8 @@
 
 namespace pirukan {
 
+class FigureStep;
+
 inline constexpr const char* editor_title = "Pirukan用ステージエディタ";
 inline constexpr int editor_label_count = columns * rows + most_falling_for_editor;
 inline constexpr int first_slot = columns * rows;  // Label1(40) is slot 1
@@ -39,6 +41,12 @@ inline constexpr const char* unsaved_changes = "保存していない変更が�
 // The editor's help document; the window system finds it as a .html file.
 inline constexpr const char* editor_help_file = "PirukanEditor.hlp";
 inline constexpr const char* help_missing = "ヘルプが見つかりません。";
+// What 図から問題を作る says when it cannot go on.
+inline constexpr const char* figure_board_empty = "盤面に図がありません。分子ができあがった盤面を作ってから選んで下さい。";
+inline constexpr const char* figure_no_molecule = "この図には分子がありません。分子ができあがった盤面を作ってから選んで下さい。";
+inline constexpr const char* figure_other_molecule = "先に別の分子ができるか、分子がありません。";
+inline constexpr const char* figure_nothing_built =
+    "この図からは問題を作れませんでした。分子の原子のどれかを列の一番上に置くか、指令を変えてみて下さい。";
 
 // The order a click steps a piece through; a click on the last, a diamond,
 // at the end of its column or list removes it instead.
@@ -53,9 +61,10 @@ AtomColours editor_colours(int scheme);
 
 class ステージエディタ {
  public:
-  // check may be null: the clearability check is then not offered.
+  // check may be null: the clearability check is then not offered; figure
+  // likewise for 図から問題を作る.
   ステージエディタ(WindowSystem& window_system, std::filesystem::path data_dir,
-                   StageCheck* check = nullptr);
+                   StageCheck* check = nullptr, FigureStep* figure = nullptr);
   ステージエディタ(const ステージエディタ&) = delete;
   ステージエディタ& operator=(const ステージエディタ&) = delete;
 
@@ -108,6 +117,7 @@ class ステージエディタ {
   void 連鎖_click(int n);
   void コメント編集_click();
   void 解けるか確認_click();
+  void 図から問題を作る_click();
   void 新規_click();
   void 元に戻す_click();
   void やり直す_click();
@@ -142,6 +152,7 @@ class ステージエディタ {
   WindowSystem& window_system_;
   std::filesystem::path data_dir_;
   StageCheck* check_;
+  FigureStep* figure_;
   StageRecord unchanged_;
   EditHistory history_{unchanged_};
   // The stage file the window's stage was last read from or saved to (0:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "editor/private_folder.h"
 #include "editor/stage_check.h"
 #include "platform/child_process.h"
 #include "platform/data_folder.h"
@@ -27,17 +28,6 @@ inline constexpr std::chrono::milliseconds solver_deadline = std::chrono::second
 // and when the program ends.
 StageSearch solver_search(std::filesystem::path solver, std::filesystem::path data_dir,
                           std::chrono::milliseconds deadline = solver_deadline);
-
-// Where the searches keep their private folders: $XDG_RUNTIME_DIR when it
-// is an absolute path to a folder (cleared when the session ends, so a
-// killed editor leaves nothing for long), else the temporary folder, made
-// absolute so that its path never reads as an option.
-std::filesystem::path temporary_place();
-
-// Removes the private folders that searches of a killed editor left in
-// temporary_place(): the player's own of their name, and only those no
-// search holds now. For the editor's start; failures are ignored.
-void remove_stale_private_folders();
 
 // The verdict of one run of `pirukan-solve --json` on one stage.
 StageVerdict verdict_of(const ProgramRun& run);

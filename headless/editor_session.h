@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor_window.h"
+#include "editor/figure_step.h"
 #include "headless/commands.h"
 #include "headless/window_system.h"
 
@@ -14,14 +15,19 @@ namespace pirukan::sim {
 
 struct EditorSession {
   // Runs the start-up check: a refusal shows its box and ends the run.
-  // Without a solver program the clearability check is not offered.
+  // Without a solver program the clearability check is not offered, and
+  // without a generator program 図から問題を作る, which takes the goal
+  // offered first and the best stage, from a fixed number of draws with the
+  // session's seed, so that a script is reproduced.
   EditorSession(const std::filesystem::path& data_dir, unsigned long long seed,
-                const std::optional<std::filesystem::path>& solver);
+                const std::optional<std::filesystem::path>& solver,
+                const std::optional<std::filesystem::path>& stagegen = std::nullopt);
 
   bool ended() const { return ws.ended(); }
 
   HeadlessWindowSystem ws;
   std::optional<CheckInPlace> check;
+  std::optional<FigureInPlace> figure;
   ステージエディタ editor;
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "datafiles/field_reader.h"
+#include "editor/figure_search.h"
 #include "editor/solver_search.h"
 #include "headless/commands.h"
 #include "headless/editor_session.h"
@@ -98,8 +99,9 @@ int main(int argc, char** argv) {
   try {
     if (o->data_dir.empty()) o->data_dir = data_folder(argv[0]);
     if (o->editor) {
-      // The solver beside the driver, as beside the editor.
-      EditorSession s(o->data_dir, o->seed, find_solver(Installation::of_running_program(argv[0])));
+      // The solver and the generator beside the driver, as beside the editor.
+      const Installation installation = Installation::of_running_program(argv[0]);
+      EditorSession s(o->data_dir, o->seed, find_solver(installation), find_stagegen(installation));
       run(script, s, find_editor_command);
     } else {
       Session s(o->data_dir, o->seed);

@@ -39,8 +39,8 @@ inline std::vector<std::string> settings_lines_for(int scheme, int generation_se
 class EditorFixture {
  public:
   explicit EditorFixture(std::vector<std::string> settings = settings_lines_for(0, 0, true),
-                         StageCheck* check = nullptr)
-      : editor(ws, data.path(), check) {
+                         StageCheck* check = nullptr, FigureStep* figure = nullptr)
+      : editor(ws, data.path(), check, figure) {
     write_file(data.path() / "設定.dat", settings);
   }
   const std::filesystem::path& dir() const { return data.path(); }

@@ -142,7 +142,7 @@ def main(cmake, build, app_id):
         install = [cmake, "--install", build, "--prefix", str(prefix)]
         subprocess.run(install, check=True, capture_output=True)
         bin_dir, share = prefix / "bin", prefix / "share" / "pirukan"
-        for program in ("pirukan", "pirukan-editor", "pirukan-sim", "pirukan-solve"):
+        for program in ("pirukan", "pirukan-editor", "pirukan-sim", "pirukan-solve", "pirukan-stagegen"):
             check((bin_dir / program).is_file(), f"bin/{program} installed")
         for part in ("pirukan/データ/原子.dat", "pirukan/効果音/起動音.WAV", "pirukan/Pirukan.html",
                      "pirukan/PirukanEditor.html",

@@ -6,7 +6,10 @@ Usage: check_stagegen.py PIRUKAN_STAGEGEN PIRUKAN_SOLVE
 A run of a fixed number of draws is the same for the same seed. Every
 candidate written is one the solver proves in the least number of moves the
 generator reports, within its falling list (backward construction drops each
-piece where it was taken off), and none holds a molecule at its start.
+piece where it was taken off), and none holds a molecule at its start; the
+progress file counts at least the candidates listed, and a figure's own
+molecule is named as the catalogue names it. A finished figure that cannot
+meet its goal is refused with status 3 before the run, writing nothing.
 """
 import json
 import subprocess
@@ -18,15 +21,29 @@ RUNS = [
     ["--goal", "二酸化窒素", "--pieces", "3-4", "--tries", "150", "--seed", "7", "--limit", "1"],
     # A hand-made figure taken apart: the acetic acid row across the board.
     ["--goal", "酢酸", "--board", "◇ H/H C H/O C/◇ O/◇ H", "--pieces", "4-6", "--tries", "60", "--seed", "3"],
+    # Water in a row, for whatever molecule it is.
+    ["--goal", "figure", "--board", "H/O/H//", "--pieces", "2-5", "--tries", "60", "--seed", "2"],
+    # Water topped by its H; its vanishing drops the N of column 3 beside
+    # the N of column 4: nitrogen, a chain of two.
+    ["--goal", "chain2", "--board", "/O H/H N/N/", "--pieces", "2-6", "--tries", "80", "--seed", "2"],
+]
+# Finished figures that cannot meet their goal.
+REFUSED = [
+    (["--goal", "clear", "--board", "C/C/C//"], "forms no molecule"),
+    (["--goal", "水", "--board", "H H////"], "forms 水素 first, not 水"),
 ]
 
 
 def run(stagegen, args, out):
-    done = subprocess.run([stagegen, *args, "--out", str(out), "--keep", "5"], capture_output=True,
-                          text=True, timeout=300)
+    progress = out.parent / (out.name + ".found")
+    done = subprocess.run([stagegen, *args, "--out", str(out), "--keep", "5", "--progress", str(progress)],
+                          capture_output=True, text=True, timeout=300)
     if done.returncode != 0:
         sys.exit(f"{args}: {done.stderr}")
-    return [json.loads(line) for line in done.stdout.splitlines()]
+    candidates = [json.loads(line) for line in done.stdout.splitlines()]
+    if candidates and int(progress.read_text()) < len(candidates):
+        sys.exit(f"{args}: the progress file counts {progress.read_text()!r}, {len(candidates)} listed")
+    return candidates
 
 
 def main():
@@ -46,7 +63,16 @@ def main():
                     errors.append(f"{args} {c['file']}: the solver says {proof}, the generator {c['least_moves']}")
                 if c["least_moves"] > len(c["falling"]) or c["start_holds_molecule"]:
                     errors.append(f"{args} {c['file']}: not as built backwards: {c}")
-    print("\n".join(errors) or f"{len(RUNS)} runs reproduced and proven")
+                if args[1] == "figure" and c["goal"] != "水":
+                    errors.append(f"{args} {c['file']}: the figure's molecule is named {c['goal']}")
+    for args, said in REFUSED:
+        with tempfile.TemporaryDirectory() as a:
+            out = Path(a) / "out"
+            done = subprocess.run([stagegen, *args, "--tries", "5", "--out", str(out)], capture_output=True,
+                                  text=True, timeout=60)
+            if done.returncode != 3 or said not in done.stderr or out.exists():
+                errors.append(f"{args}: status {done.returncode}, {done.stderr!r}; written: {out.exists()}")
+    print("\n".join(errors) or f"{len(RUNS)} runs reproduced and proven, {len(REFUSED)} figures refused")
     sys.exit(1 if errors else 0)
 
 

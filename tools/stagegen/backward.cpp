@@ -69,7 +69,8 @@ std::optional<Sketch> grown_figure(const Goal& goal, int pieces, Rng& rng) {
 // figure, as backward() says.
 std::optional<Sketch> take_off(Sketch s, int pieces, Rng& rng) {
   const std::optional<Found> found = first_molecule(board_of(s));
-  if (!found || found->kind != s.goal.target) return std::nullopt;
+  // A chain or a clear may begin with any molecule; the proof decides.
+  if (!found || (s.goal.type == GoalType::molecule && found->kind != s.goal.target)) return std::nullopt;
   std::vector<PieceCode> taken;
   std::vector<int> order{1, 2, 3, 4, 5};
   for (int k = 0; k < pieces; ++k) {
@@ -113,13 +114,16 @@ std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng
   };
   Sketch s = finished;
   s.source = "backward from a figure";
+  // For a chain or a clear the cells around the first molecule are the
+  // figure too: the molecules its vanishing makes, the board it empties.
+  const bool redraw = s.goal.type == GoalType::molecule;
   for (int x = 1; x <= columns; ++x) {
     auto& stack = s.stacks[x - 1];
     for (std::size_t y = 0; y < stack.size(); ++y)
-      if (!in_figure(x, int(y) + 1) && rng() % 2 == 0) stack[y] = filler(rng);
+      if (redraw && !in_figure(x, int(y) + 1) && rng() % 2 == 0) stack[y] = filler(rng);
     // More filler on the columns the figure does not top, so that longer
-    // lists can be taken off.
-    if (stack.empty() || !in_figure(x, int(stack.size())))
+    // lists can be taken off; none where it would have to be cleared.
+    if (s.goal.type != GoalType::clear && (stack.empty() || !in_figure(x, int(stack.size()))))
       for (int extra = std::uniform_int_distribution<int>(0, 2)(rng); extra > 0 && int(stack.size()) < room(x); --extra)
         stack.push_back(filler(rng));
   }

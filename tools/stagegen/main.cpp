@@ -3,17 +3,22 @@
 //                  [--random-play] [--out DIR] [--keep N]
 //                  [--moves MIN-MAX] [--max-first N] [--max-random P]
 //                  [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]
-// Makes candidate quota stages for GOAL (a molecule's name, chainN, clear),
+//                  [--progress FILE]
+// Makes candidate quota stages for GOAL (a molecule's name or kindN, chainN,
+// clear, or figure: the molecule a finished figure forms),
 // proves and rates each through the stage solver, keeps those that pass the
 // filters and writes the best: stage files 1.dat.. into DIR (only a folder of
 // its own, output_folder.h) and one JSON line each on standard output, best
 // first. A summary goes to standard error. The options are checked before
-// anything runs (options.h): a refusal exits with status 2.
+// anything runs (options.h): a refusal exits with status 2. A finished
+// figure that cannot meet its goal exits with status 3 before the run, so
+// that a caller can tell the figure's fault from its own.
 #include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <unordered_set>
 
+#include "datafiles/atomic_write.h"
 #include "datafiles/file_errors.h"
 #include "headless/json.h"
 #include "molecules/catalogue.h"
@@ -125,6 +130,7 @@ class Generator {
       if (!f) continue;
       Candidate c{*s, *f, passes(*f, o_)};
       accepted_ += c.passes;
+      if (c.passes) report_progress();
       pool_.insert(std::upper_bound(pool_.begin(), pool_.end(), c, better), c);
       if (pool_.size() > std::size_t(o_.keep) * 4) pool_.pop_back();
     }
@@ -145,6 +151,11 @@ class Generator {
   }
 
  private:
+  // Rewritten whole, so that a reader never sees half a number.
+  void report_progress() const {
+    if (!o_.progress.empty()) write_file_whole(o_.progress, std::to_string(accepted_) + "\n");
+  }
+
   // The best candidates so far are mutated half of the time once there are
   // some; else a new draw from the goal's source, or the seed's mutation.
   std::optional<Sketch> next() {
@@ -187,9 +198,25 @@ constexpr const char* usage =
     "         [--pieces MIN-MAX] [--seconds S | --tries N]\n"
     "         [--random-play] [--out DIR] [--keep N] [--moves MIN-MAX] [--max-first N]\n"
     "         [--max-random P] [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]\n"
-    "  GOAL is a molecule kind's name, chain2..chain9 or clear; COLUMNS are five columns\n"
-    "  of symbols from the bottom up, \"/\" between them; a board without falling\n"
-    "  pieces holds the finished figure, taken apart backwards\n";
+    "         [--progress FILE]\n"
+    "  GOAL is a molecule kind's name, kind0..kind50, chain2..chain9, clear or figure;\n"
+    "  COLUMNS are five columns of symbols from the bottom up, \"/\" between them; a\n"
+    "  board without falling pieces holds the finished figure, taken apart backwards\n"
+    "  (figure: for the molecule it forms); one that cannot meet GOAL exits with 3.\n"
+    "  --progress FILE keeps the number of candidates passed so far in FILE\n";
+
+constexpr int exit_refused = 2, exit_no_figure = 3;
+
+// A finished figure's goal, "figure" made the molecule it forms; nothing,
+// said on standard error, when the figure cannot meet the goal.
+std::optional<Goal> checked_figure_goal(const Options& o) {
+  Sketch figure;
+  figure.stacks = *o.board;
+  std::string why;
+  std::optional<Goal> goal = figure_goal(board_of(figure), *o.goal, &why);
+  if (!goal) std::cerr << "pirukan-stagegen: " << why << "\n";
+  return goal;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,7 +225,11 @@ int main(int argc, char** argv) {
     o = read_options(argc, argv);
   } catch (const BadOption& e) {
     std::cerr << "pirukan-stagegen: " << e.what() << "\n" << usage;
-    return 2;
+    return exit_refused;
+  }
+  if (o->board && o->falling.empty()) {
+    o->goal = checked_figure_goal(*o);
+    if (!o->goal) return exit_no_figure;
   }
   try {
     const OutputFolder out(o->out);
@@ -207,7 +238,7 @@ int main(int argc, char** argv) {
     g.write(out);
   } catch (const std::exception& e) {
     std::cerr << "pirukan-stagegen: " << e.what() << "\n";
-    return 2;
+    return exit_refused;
   }
   return 0;
 }

@@ -81,7 +81,7 @@ Options read_options(int argc, char** argv) {
     const std::string v = argv[++i];
     if (a == "--goal") {
       o.goal = parse_goal(v);
-      refuse_unless(o.goal.has_value(), named(a) + "takes a molecule kind's name, chain2..chain9 or clear, not '" +
+      refuse_unless(o.goal.has_value(), named(a) + "takes a molecule kind's name, kind0..kind50, chain2..chain9, clear or figure, not '" +
                                             v + "'");
     } else if (a == "--seed") {
       o.seed = whole_option<std::uint64_t>(a, v, 0, std::numeric_limits<std::uint64_t>::max());
@@ -104,6 +104,9 @@ Options read_options(int argc, char** argv) {
       refuse_unless(o.falling.size() <= std::size_t(most_falling_for_game),
                     named(a) + "takes at most " + std::to_string(most_falling_for_game) + " pieces, not " +
                         std::to_string(o.falling.size()));
+    } else if (a == "--progress") {
+      refuse_unless(!v.empty(), named(a) + "takes a file, not ''");
+      o.progress = v;
     } else if (a == "--out") {
       refuse_unless(!v.empty(), named(a) + "takes a folder, not ''");
       o.out = v;
@@ -126,6 +129,8 @@ Options read_options(int argc, char** argv) {
   refuse_unless(o.goal || o.from, "--goal or --from is needed");
   refuse_unless(!o.board || (o.goal && !o.from), "--board needs --goal and goes without --from");
   refuse_unless(!falling || o.board, "--falling needs --board");
+  refuse_unless(!o.goal || o.goal->name != figure_goal_name || (o.board && o.falling.empty()),
+                "--goal figure needs --board without --falling");
   return o;
 }
 

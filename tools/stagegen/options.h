@@ -33,6 +33,9 @@ struct Options {
   std::vector<PieceCode> falling;
   bool random_play = false;  // for a molecule goal too
   std::filesystem::path out = "candidates";
+  // Where the count of candidates that passed the filters so far is kept
+  // while the run goes on, for a caller that shows it; none when empty.
+  std::filesystem::path progress;
   int keep = 20;
   Range moves{1, most_moves};
   int max_first = most_first_moves;

@@ -17,7 +17,8 @@ using Rng = std::mt19937_64;
 // meets the goal. Nothing when this draw met a dead end.
 std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng);
 // The same from a hand-made board that holds the finished figure (for the
-// figures random growth seldom meets), its other cells redrawn at random.
+// figures random growth seldom meets), its other cells redrawn at random
+// for a molecule goal; a chain's or a clear's figure is kept whole.
 std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng);
 
 // Random play: random pieces dropped in random columns through the play

@@ -1,59 +1,14 @@
 #include "platform/qt/editor/background_check.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
 #include <thread>
 
+#include "platform/qt/editor/input_block.h"
+
 namespace pirukan::qt {
-namespace {
-bool is_input(QEvent::Type t) {
-  switch (t) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-    case QEvent::Close:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// While it lives, no window but `open_to` takes input, a close included.
-// The progress dialog is modal only once it shows; until then a click would
-// change the stage that the check and the save describe, and a close would
-// ask its question under the dialog.
-class InputBlock : public QObject {
- public:
-  explicit InputBlock(const QWidget& open_to) : open_to_(open_to) { qApp->installEventFilter(this); }
-  ~InputBlock() override { qApp->removeEventFilter(this); }
-  InputBlock(const InputBlock&) = delete;
-  InputBlock& operator=(const InputBlock&) = delete;
-
- protected:
-  bool eventFilter(QObject* target, QEvent* e) override {
-    if (!is_input(e->type())) return false;
-    // Events reach a window's widgets through it: the widgets decide.
-    if (target->isWindowType()) return false;
-    if (const auto* w = qobject_cast<const QWidget*>(target); w && (w == &open_to_ || open_to_.isAncestorOf(w)))
-      return false;
-    e->ignore();  // a close asked for is refused, not carried out
-    return true;
-  }
-
- private:
-  const QWidget& open_to_;
-};
-}  // namespace
-
 const QString BackgroundCheck::progress_text = QStringLiteral("クリアできるか調べています…");
 
 StageVerdict BackgroundCheck::check(const StageRecord& stage) {

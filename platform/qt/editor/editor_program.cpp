@@ -7,12 +7,14 @@
 #include "datafiles/atomic_write.h"
 #include "datafiles/field_reader.h"
 #include "editor/editor_window.h"
+#include "editor/figure_search.h"
 #include "editor/solver_search.h"
 #include "platform/data_folder.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/preferences.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/editor/background_check.h"
+#include "platform/qt/editor/background_figure.h"
 #include "platform/qt/editor/editor_view.h"
 
 namespace pirukan::qt {
@@ -42,7 +44,10 @@ int run_editor(QApplication& app, const std::optional<std::filesystem::path>& da
   // Without the solver program the check is not offered.
   std::optional<BackgroundCheck> check;
   if (const auto solver = find_solver(installation)) check.emplace(solver_search(*solver, data_dir));
-  ステージエディタ editor(window_system, data_dir, check ? &*check : nullptr);
+  // Likewise 図から問題を作る without the generator.
+  std::optional<BackgroundFigureStep> figure;
+  if (const auto stagegen = find_stagegen(installation)) figure.emplace(stagegen_search(*stagegen), FigureBounds{}.seconds);
+  ステージエディタ editor(window_system, data_dir, check ? &*check : nullptr, figure ? &*figure : nullptr);
   if (!editor.load()) return 0;  // refused: its box has been shown
 
   EditorView view(editor);

@@ -1,6 +1,7 @@
 // The stage editor's windows on screen, driven by real clicks, keys, menu
 // choices and typing: the widgets must show what the model holds, and the
 // events must reach the model.
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 
 #include "editor/editor_window.h"
 #include "platform/qt/editor/background_check.h"
+#include "platform/qt/editor/background_figure.h"
 #include "platform/qt/editor/edit_marks.h"
 #include "platform/qt/editor/editor_view.h"
 #include "tests/editor/editor_fixture.h"
@@ -42,6 +44,52 @@ class CancelOnShow : public QObject {
   }
 };
 
+// Answers each of the next dialogs of choice as it shows with its keys, and
+// keeps the choices each offered.
+class KeysOnShow : public QObject {
+ public:
+  explicit KeysOnShow(std::vector<std::vector<Qt::Key>> keys) : keys_(std::move(keys)) {}
+  std::vector<QStringList> offered;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* dialog = qobject_cast<QInputDialog*>(watched);
+    if (dialog && e->type() == QEvent::Show && offered.size() < keys_.size()) {
+      offered.push_back(dialog->comboBoxItems());
+      QMetaObject::invokeMethod(
+          dialog,
+          [dialog, keys = keys_[offered.size() - 1]] {
+            for (Qt::Key k : keys) QTest::keyClick(dialog->focusWidget(), k);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::vector<Qt::Key>> keys_;
+};
+
+// Two stages of one falling H each, on a board of one O in column 1 or 2.
+FigureResult two_candidates() {
+  FigureResult r{FigureResult::Kind::built, {}, ""};
+  for (int x = 1; x <= 2; ++x) {
+    FigureCandidate c;
+    c.stage = empty_stage();
+    c.stage.goal_type = GoalType::molecule;
+    c.stage.goal_target = 12;
+    c.stage.board[cell_index(x, 1)] = "O";
+    c.stage.next_free_row[x - 1] = 2;
+    c.stage.falling_list = {"H"};
+    c.least_moves = x;
+    c.first_moves = 5;
+    c.winning_first_moves = x;
+    c.random_win = 0.5;
+    r.candidates.push_back(c);
+  }
+  return r;
+}
+
 class EditorWindowTest : public QObject {
   Q_OBJECT
 
@@ -58,8 +106,8 @@ class EditorWindowTest : public QObject {
   }
 
   // The editor as it starts for a player with the 改良色 colours.
-  void open(StageCheck* check = nullptr) {
-    f_ = std::make_unique<testing::EditorFixture>(testing::settings_lines_for(3, 0, true), check);
+  void open(StageCheck* check = nullptr, FigureStep* figure = nullptr) {
+    f_ = std::make_unique<testing::EditorFixture>(testing::settings_lines_for(3, 0, true), check, figure);
     QVERIFY(editor().load());
     view_ = std::make_unique<EditorView>(editor());
     view().show_placed(std::nullopt);
@@ -295,6 +343,89 @@ class EditorWindowTest : public QObject {
     QVERIFY(view().isVisible());
     click(cell_index(2, 1));  // afterwards input is taken again
     QCOMPARE(view().widget_of(cell_index(2, 1)).text(), QString("H"));
+  }
+
+  // By keys alone: Enter takes the goal offered, Down and Enter the second
+  // candidate, which fills the beaker and the falling slots.
+  void a_figure_becomes_the_candidate_chosen_in_its_list() {
+    FigureGoal asked;
+    qt::BackgroundFigureStep step(
+        [&](const StageRecord&, const FigureGoal& goal, const std::atomic<bool>&, FigureProgress&) {
+          asked = goal;
+          return two_candidates();
+        },
+        20);
+    open(nullptr, &step);
+    click(cell_index(1, 1));  // a figure: one H
+    KeysOnShow keys({{Qt::Key_Return}, {Qt::Key_Down, Qt::Key_Return}});
+    qApp->installEventFilter(&keys);
+    action("図から問題を作る(&M)...").trigger();
+    qApp->removeEventFilter(&keys);
+    QCOMPARE(keys.offered.size(), 2u);
+    QCOMPARE(keys.offered[0].value(1), QString("全消し"));
+    QVERIFY((asked == FigureGoal{GoalType::clear, 0}));  // the stage's goal, offered first
+    QCOMPARE(keys.offered[1].size(), 2);
+    QVERIFY(keys.offered[1][0].startsWith("最短1手"));
+    QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString(""));
+    QCOMPARE(view().widget_of(cell_index(2, 1)).text(), QString("O"));
+    QCOMPARE(view().widget_of(first_slot).text(), QString("H"));
+    QVERIFY(f_->ws.boxes.empty());
+  }
+
+  void a_figure_run_shows_its_progress_and_stops_on_cancel() {
+    std::atomic<bool> stopped_by_cancel{false};
+    qt::BackgroundFigureStep step(
+        [&](const StageRecord&, const FigureGoal&, const std::atomic<bool>& cancelled, FigureProgress&) {
+          const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+          while (!cancelled && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          stopped_by_cancel = bool(cancelled);
+          return two_candidates();
+        },
+        20);
+    open(nullptr, &step);
+    click(cell_index(1, 1));
+    KeysOnShow keys(std::vector<std::vector<Qt::Key>>{{Qt::Key_Return}});
+    CancelOnShow cancel;
+    qApp->installEventFilter(&keys);
+    qApp->installEventFilter(&cancel);
+    action("図から問題を作る(&M)...").trigger();
+    qApp->removeEventFilter(&cancel);
+    qApp->removeEventFilter(&keys);
+    QCOMPARE(cancel.label, QString::fromStdString(figure_progress_line(0, 0, 20)));
+    QVERIFY(stopped_by_cancel);
+    QVERIFY(f_->ws.boxes.empty());
+    QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString("H"));  // the figure stays
+    QVERIFY(view().isEnabled());
+  }
+
+  // Esc cancels the run as キャンセル does, while the editor window still
+  // takes no key.
+  void esc_cancels_a_figure_run() {
+    std::atomic<bool> stopped_by_cancel{false};
+    qt::BackgroundFigureStep step(
+        [&](const StageRecord&, const FigureGoal&, const std::atomic<bool>& cancelled, FigureProgress&) {
+          const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+          while (!cancelled && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          stopped_by_cancel = bool(cancelled);
+          return two_candidates();
+        },
+        20);
+    open(nullptr, &step);
+    click(cell_index(1, 1));
+    KeysOnShow keys(std::vector<std::vector<Qt::Key>>{{Qt::Key_Return}});
+    qApp->installEventFilter(&keys);
+    QTimer::singleShot(300, [&] {
+      QTest::keyClick(&view(), Qt::Key_C);  // blocked: the H stays
+      auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    action("図から問題を作る(&M)...").trigger();
+    qApp->removeEventFilter(&keys);
+    QVERIFY(stopped_by_cancel);
+    QCOMPARE(view().widget_of(cell_index(1, 1)).text(), QString("H"));
   }
 };
 
