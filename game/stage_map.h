@@ -17,6 +17,10 @@ struct StageMapCell {
   std::string text() const;
 };
 
+inline constexpr const char* stage_map_legend =
+    "★ クリア　★★ 最短手数でクリア　★★★ ヒント・一手戻す・お手本なしで最短手数でクリア　"
+    "（手数は一番少なかったクリア。Enterかクリックでそのステージを遊びます）";
+
 struct StageMap {
   std::string caption = "ステージ一覧";
   std::vector<StageMapCell> cells;  // stages 1..39 in order

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 #include "platform/qt/game/window_focus.h"
@@ -18,7 +20,9 @@ class StageMapWindow : public QDialog {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const StageMap& map = *game_.stage_map;
     setWindowTitle(QString::fromStdString(map.caption));
-    auto* grid = new QGridLayout(this);
+    auto* page = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    page->addLayout(grid);
     QPushButton* first = nullptr;
     for (std::size_t i = 0; i < map.cells.size(); ++i) {
       const StageMapCell& cell = map.cells[i];
@@ -34,6 +38,9 @@ class StageMapWindow : public QDialog {
       // The first stage not yet cleared takes the focus.
       if (!first && !cell.best.cleared) first = b;
     }
+    auto* legend = new QLabel(QString::fromUtf8(stage_map_legend), this);
+    legend->setWordWrap(true);
+    page->addWidget(legend);
     if (first) first->setFocus();
     MainView::mark_secondary(*this);
   }
