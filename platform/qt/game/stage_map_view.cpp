@@ -1,6 +1,8 @@
 #include "platform/qt/game/stage_map_view.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <vector>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,12 +26,16 @@ class StageMapWindow : public QDialog {
     auto* grid = new QGridLayout;
     page->addLayout(grid);
     QPushButton* first = nullptr;
+    std::vector<QPushButton*> buttons;
+    int widest = 0;
     for (std::size_t i = 0; i < map.cells.size(); ++i) {
       const StageMapCell& cell = map.cells[i];
       auto* b = new QPushButton(QString::fromStdString(cell.text()), this);
       // Enter presses the button that has the focus.
       b->setAutoDefault(true);
-      b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("ﾎﾙﾑｱﾙﾃﾞﾋﾄﾞ★★★")) / 2 + 24);
+      for (const QString& line : b->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
+      buttons.push_back(b);
       b->setMinimumHeight(4 * b->fontMetrics().lineSpacing() + 12);
       if (cell.best.cleared) b->setStyleSheet(QStringLiteral("QPushButton { color: #1a5e1a; }"));
       const int stage = cell.stage;
@@ -38,6 +44,8 @@ class StageMapWindow : public QDialog {
       // The first stage not yet cleared takes the focus.
       if (!first && !cell.best.cleared) first = b;
     }
+    // Every name fits its button, with room on both sides.
+    for (QPushButton* b : buttons) b->setMinimumWidth(widest + b->fontMetrics().averageCharWidth() * 2);
     auto* legend = new QLabel(QString::fromUtf8(stage_map_legend), this);
     legend->setWordWrap(true);
     page->addWidget(legend);
