@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/qt/game/window_focus.h"
 
 namespace pirukan::qt {
 namespace {
-constexpr int stages_per_row = 8;
+constexpr int most_per_row = 8;
 }  // namespace
 
 class StageMapWindow : public QDialog {
@@ -22,15 +25,21 @@ class StageMapWindow : public QDialog {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const StageMap& map = *game_.stage_map;
     setWindowTitle(QString::fromStdString(map.caption));
+    // On a small screen the stages scroll; the legend stays in sight.
     auto* page = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    page->addLayout(grid);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* stages = new QWidget(scroll);
+    auto* grid = new QGridLayout(stages);
+    scroll->setWidget(stages);
+    page->addWidget(scroll);
     QPushButton* first = nullptr;
     std::vector<QPushButton*> buttons;
     int widest = 0;
     for (std::size_t i = 0; i < map.cells.size(); ++i) {
       const StageMapCell& cell = map.cells[i];
-      auto* b = new QPushButton(QString::fromStdString(cell.text()), this);
+      auto* b = new QPushButton(QString::fromStdString(cell.text()), stages);
       // Enter presses the button that has the focus.
       b->setAutoDefault(true);
       for (const QString& line : b->text().split(QLatin1Char('\n')))
@@ -40,12 +49,22 @@ class StageMapWindow : public QDialog {
       if (cell.best.cleared) b->setStyleSheet(QStringLiteral("QPushButton { color: #1a5e1a; }"));
       const int stage = cell.stage;
       connect(b, &QPushButton::clicked, this, [this, stage] { run([&] { game_.stage_map_choose(stage); }); });
-      grid->addWidget(b, int(i) / stages_per_row, int(i) % stages_per_row);
       // The first stage not yet cleared takes the focus.
       if (!first && !cell.best.cleared) first = b;
     }
-    // Every name fits its button, with room on both sides.
-    for (QPushButton* b : buttons) b->setMinimumWidth(widest + b->fontMetrics().averageCharWidth() * 2);
+    // Every name fits its button, with room on both sides, and the rows are
+    // as long as the screen has room for (eight stages, fewer when large).
+    const int width = widest + fontMetrics().averageCharWidth() * 3;
+    const int room = main_view_.screen()->availableGeometry().width() - 4 * width / 3;
+    const int per_row = std::clamp(room / (width + grid->spacing() + 8), 3, most_per_row);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      buttons[i]->setMinimumWidth(width);
+      grid->addWidget(buttons[i], int(i) / per_row, int(i) % per_row);
+    }
+    const QSize all = stages->sizeHint();
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumSize(all.width() + scroll->verticalScrollBar()->sizeHint().width(),
+                           std::min(all.height(), main_view_.screen()->availableGeometry().height() * 2 / 3));
     auto* legend = new QLabel(QString::fromUtf8(stage_map_legend), this);
     legend->setWordWrap(true);
     page->addWidget(legend);
