@@ -28,7 +28,8 @@ TEST_F(Bookkeeping, AtomPointsAtSuppressionThousand) {
   const std::pair<const char*, int> worked[] = {{"H", 43},  {"C", 107}, {"O", 21}, {"N", 64},
                                                 {"S", 428}, {"Cl", 214}, {"F", 32}, {"◇", 0}};
   for (auto [symbol, points] : worked) {
-    play.set_up([&](PlayState& ps) { ps.board.set(cell_index(1, 5), symbol); });
+    const char* atom = symbol;  // a lambda cannot take a structured binding
+    play.set_up([&](PlayState& ps) { ps.board.set(cell_index(1, 5), atom); });
     play.set_up([&](PlayState& ps) { ps.score = 0; });
     play.set_up([&](PlayState& ps) { ps.fall_suppression = 1010; });  // the cell's own penalty of 10 leaves 1000
     play.set_up([&](PlayState& ps) { ps.vanish_target = 40; });

@@ -34,7 +34,8 @@ TEST_F(Resolution, EmptyingTheBoardPaysByTheMoleculesSinceTheLanding) {
     play.set_up([&](PlayState& ps) { ps.next_free_row[4] = 3; });  // two vanished cells still counted
     play.set_up([&](PlayState& ps) { ps.score = 0; });
     play.set_up([&](PlayState& ps) { ps.board_clears = 0; });
-    play.set_up([&](PlayState& ps) { ps.chain_count = std::int16_t(chain); });
+    const auto links = std::int16_t(chain);  // a lambda cannot take a structured binding
+    play.set_up([&](PlayState& ps) { ps.chain_count = links; });
     play.詰める();
     EXPECT_EQ(play.state().score, bonus) << chain;
     EXPECT_EQ(record.text(Display::message), "全消し！！");
