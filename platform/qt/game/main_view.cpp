@@ -67,9 +67,15 @@ void MainView::keep_texts_clear(const BeakerPicture& beaker) {
       if (o.left() > place.left() && 2 * both.height() > std::min(place.height(), o.height()))
         right = std::min(right, o.left() - edge);
     }
-    // ... and the message line keeps below the beaker's rim.
-    const int top = model == &game_.発生物質表示 ? std::max(0, beaker.rim_bottom_px() - place.top()) : 0;
-    view.keep_clear(QMargins(0, top, place.right() + 1 - right, 0));
+    // ... and the message line keeps below the beaker's rim, and between its
+    // walls, where the molecules it names are made, whenever it fits there:
+    // across the right wall its last characters were lost in the wall's line.
+    const bool message = model == &game_.発生物質表示;
+    view.keep_clear(QMargins(0, message ? std::max(0, beaker.rim_bottom_px() - place.top()) : 0,
+                             place.right() + 1 - right, 0));
+    if (message)
+      view.prefer_room(QMargins(std::max(0, beaker.glass_left_px() - place.left()), 0,
+                                std::max(0, place.right() - beaker.glass_right_px()), 0));
   }
 }
 
