@@ -161,6 +161,12 @@ void メイン::key_down(int key, int mask) {
     if (!ended) step([this] { play.debug_speed(); });
     return;
   }
+  // Between games the greyed quota item's shortcut says why it does
+  // nothing; in a game the message line is the game's.
+  if (key == vk::f2 && mask == vk::ctrl && !menus.ノルマ->enabled && menus.start->enabled) {
+    発生物質表示.text = quota_greyed_note;
+    return;
+  }
   const PieceCode falling = play.board.code(falling_atom);
   const Rgb colour = Label1[falling_atom].colour;
   step([&] { play.key(key, mask); });

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QLayout>
+#include <QAction>
 #include <QMenuBar>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/key_codes.h"
+#include "platform/qt/common/menu_fit.h"
 #include "platform/qt/common/menu_focus.h"
 #include "platform/qt/common/twips.h"
 
@@ -83,10 +85,21 @@ bool MainView::is_piece(const Label& model) const {
   return &model >= &game_.Label1.front() && &model <= &game_.Label1.back();
 }
 
+void MainView::fit_menu_titles() {
+  // Laid out at the window's width only once shown; quota mode shows a menu.
+  if (!isVisible()) return;
+  int shown = 0;
+  for (const QAction* a : menuBar()->actions()) shown += a->isVisible();
+  if (shown == titles_fitted_) return;
+  titles_fitted_ = shown;
+  fit_menu_bar(*menuBar());
+}
+
 void MainView::show_placed(std::optional<QPoint> remembered) {
   adjustSize();
   move_to_remembered_place(*this, remembered);
   show();
+  fit_menu_titles();
   // It takes the keyboard from the title window that has just gone.
   activateWindow();
   forward([this] { game_.activate(); });
@@ -119,6 +132,7 @@ void MainView::sync() {
     }
   }
   menus_->sync();
+  fit_menu_titles();
   timers_.sync();
   for (const auto& window_sync : window_syncs_) window_sync();
 }

@@ -117,9 +117,21 @@ class SettingsWindowTest : public QObject {
     QVERIFY(qobject_cast<QMenu*>(quota.parent())->toolTipsVisible());
     QVERIFY(!quota.isEnabled());
     QVERIFY2(quota.toolTip().contains("「指令モード」"), qPrintable(quota.toolTip()));
+    // The keyboard never brings up a tip: the item says it after its caption.
+    QCOMPARE(quota.text(), QString("ノルマモードで開始(&N)　（設定の指令モードで選べます）"));
     click(model().指令モード);
     QVERIFY(quota.isEnabled());
     QVERIFY(!quota.toolTip().contains("「指令モード」"));
+    QCOMPARE(quota.text(), QString("ノルマモードで開始(&N)"));
+  }
+
+  void ctrl_f2_on_the_greyed_quota_item_says_why() {
+    QTest::mouseClick(&dialog().ok_button(), Qt::LeftButton);
+    QTRY_VERIFY(w_->main->isActiveWindow());
+    QTest::keyClick(w_->main.get(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(!w_->game.play.quota_mode);
+    QCOMPARE(w_->game.発生物質表示.text, std::string("設定の指令モードで選べます"));
+    QCOMPARE(w_->main->widget_of(w_->game.発生物質表示).text(), QString("設定の指令モードで選べます"));
   }
 
   void fluorine_boxes_grey_and_rename() {

@@ -153,7 +153,7 @@ class TextFitTest : public QObject {
     // The short messages keep between the glass's walls; a long one (an
     // order met besides) takes the window's width.
     for (const char* text : {"全消し！！", "水素発生！！", "Pause中！", "クロロメタン類発生！！",
-                             "お手本（Escで終わります）"}) {
+                             "お手本（Escで終わります）", quota_greyed_note}) {
       g.発生物質表示.text = text;
       sync();
       const QRect inside = message.contentsRect().translated(message.pos());
@@ -170,7 +170,7 @@ class TextFitTest : public QObject {
     Texts messages{"エネルギーが得点に！！", "炭素原子の崩壊！！", "窒素原子の崩壊！！",
                    "硫黄原子の崩壊！！", "炭素、窒素原子の崩壊！！", "落下抑制度回復！！",
                    "ダイヤモンドが炭素に！！", "Pause中！", "全消し！！", "発生物質を表示します。",
-                   "お手本（Escで終わります）",
+                   "お手本（Escで終わります）", quota_greyed_note,
                    "水蒸気発生！！", "水素核融合！！", "フラーレン発生？！"};
     for (const std::string& name : kind_names()) messages.push_back(name + "発生！！");
     for (const char* n : {"クロラミン", "ジクロラミン", "塩化窒素"}) messages.push_back(std::string(n) + "発生！！");
