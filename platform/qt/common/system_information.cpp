@@ -30,7 +30,9 @@ QString system_report(const FoldersInUse& folders) {
   lines << QStringLiteral("OS: %1 (%2 %3, %4)")
                .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                     QSysInfo::currentCpuArchitecture());
-  lines << QStringLiteral("表示: %1 (%2)").arg(QGuiApplication::platformName(), qEnvironmentVariable("XDG_SESSION_TYPE"));
+  const QString session = qEnvironmentVariable("XDG_SESSION_TYPE");
+  lines << QStringLiteral("表示: ") + QGuiApplication::platformName() +
+               (session.isEmpty() ? QString() : QStringLiteral(" (") + session + u')');
   if (const QScreen* s = QGuiApplication::primaryScreen())
     lines << QStringLiteral("画面: %1x%2, 倍率 %3, %4 dpi")
                  .arg(s->size().width())
