@@ -8,6 +8,11 @@
 
 namespace pirukan {
 
+// Why the quota item is greyed, in few enough words to fit between the
+// beaker's walls: after the item, and on the message line when Ctrl+F2 is
+// pressed between games.
+inline constexpr const char* quota_greyed_note = "設定の指令モードで選べます";
+
 struct MainMenu {
   MenuItem* start = nullptr;
   MenuItem* ノルマ = nullptr;

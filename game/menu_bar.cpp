@@ -9,10 +9,12 @@ void メイン::build_menu() {
   MenuItem& quota = game.add(menu_item("ノルマ", "ノルマモードで開始(&N)", "Ctrl+F2"));
   quota.on_click = [this] { ノルマ_click(); };
   quota.greyed_tip = "ゲーム中でないときに、設定(Ctrl+O)で「指令モード」にチェックを入れると選べます。";
+  quota.greyed_note = quota_greyed_note;
   MenuItem& demo = game.add(menu_item("お手本", "お手本(&D)"));
   demo.enabled = false;
   demo.on_click = [this] { お手本_click(); };
   demo.greyed_tip = "ノルマモードでステージをクリアするか、ゲームオーバーになると選べます。";
+  demo.greyed_note = "ステージのクリアかゲームオーバーの後で選べます";
   game.add(menu_item("ステージ一覧", "ステージ一覧(&L)...")).on_click = [this] { ステージ一覧_click(); };
   game.add(menu_separator());
   game.add(menu_item("exit_", "作成終了(&X)", "Ctrl+C")).on_click = [this] { 終了(); };

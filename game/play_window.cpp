@@ -164,6 +164,12 @@ void メイン::key_down(int key, int mask) {
     if (!ended) step([this] { play.debug_speed(); });
     return;
   }
+  // Between games the greyed quota item's shortcut says why it does
+  // nothing; in a game the message line is the game's.
+  if (key == vk::f2 && mask == vk::ctrl && !menus.ノルマ->enabled && menus.start->enabled) {
+    発生物質表示.text = quota_greyed_note;
+    return;
+  }
   if (play.state().quota_mode) {
     if (key == vk::backspace || (key == 'Z' && mask == vk::ctrl)) return 一手戻す_click();
     if (key == 'R' && mask == 0) return やり直し_click();

@@ -39,6 +39,10 @@ void Play::show_goal(const std::string& word) {
 
 void Play::指令達成() {
   if (!goal_armed) return;
+  // A molecule goal is met as the molecule is recognised, before its vanish
+  // frames show the chain: the stage's clear box stood over the last fall
+  // step's "0".
+  if (goal_type == GoalType::molecule) show(Display::chain, std::to_string(chain_count));
   if (quota_mode) stage_cleared_step();
   else order_met();
 }

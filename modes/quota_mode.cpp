@@ -49,6 +49,9 @@ bool Play::ノルマモード関係() {
   clocks_.fall = false;
   abandon_resolution();
   指令発動();
+  // The last stage's molecule or clear would otherwise stand over this
+  // stage's announcement, as if it belonged to it.
+  show(Display::message, "");
   ask(stage_announcement());
   ask("準備ができたらOKを押して下さい。");
   // A stage whose middle column is already full ends the game at once, as

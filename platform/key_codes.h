@@ -12,7 +12,7 @@ inline constexpr int backspace = 8, tab = 9, enter = 13, shift_key = 16, control
                      down = 40, insert = 45, delete_key = 46;
 inline constexpr int p = 'P', q = 'Q';
 inline constexpr int keypad_0 = 96, keypad_9 = 105;
-inline constexpr int f1 = 112, f4 = 115, f5 = 116, f6 = 117, f7 = 118, f8 = 119, f9 = 120,
+inline constexpr int f1 = 112, f2 = 113, f4 = 115, f5 = 116, f6 = 117, f7 = 118, f8 = 119, f9 = 120,
                      f10 = 121, f11 = 122, f12 = 123;
 
 // The name of a function key as the keyboard and the driver's scripts say

@@ -14,7 +14,7 @@ class QuietWindowSystem : public WindowSystem {
   Answer ask(const MessageBox& box) override { return box.default_answer; }
   void play_sound(Sound) override {}
   bool open_help(const std::string&) override { return false; }
-  bool start_system_information() override { return false; }
+  bool show_system_information() override { return false; }
   void wait(int) override {}
   void end_program() override {}
   unsigned long long random_seed() override { return seed_; }

@@ -30,9 +30,10 @@ class WindowSystem {
   virtual void play_sound(Sound sound) = 0;
   // Opens the help file; false when there is none.
   virtual bool open_help(const std::string& file) = 0;
-  // Starts the desktop's system-information program, not waiting for it;
-  // false when there is none.
-  virtual bool start_system_information() = 0;
+  // Shows what a bug report needs of the program and the system (versions,
+  // the folders in use), ready to be copied, and returns once the player has
+  // closed it; false when it cannot be shown.
+  virtual bool show_system_information() = 0;
   // Lets ms milliseconds pass before the next step (the quit sound's tail).
   virtual void wait(int ms) = 0;
   // Ends the program at once: no further window events run.

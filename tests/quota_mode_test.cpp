@@ -364,6 +364,25 @@ TEST_F(QuotaWindow, TheStageMenuChoosesAStageAndAClearedStageIsChecked) {
   EXPECT_TRUE(game.落下タイマー.running());  // on stage 6
 }
 
+TEST_F(QuotaWindow, TheClearBoxShowsTheMoleculesChainAndTheNextStageOpensWithoutItsMessage) {
+  stage(1, {"", "", "H", "", ""}, 3, kind::水素, {"H"});
+  stage(2, {"", "", "C", "", ""}, 1, 0, {"O"});
+  game.ノルマ_click();
+  struct Seen {
+    std::string box, chain, message;
+  };
+  std::vector<Seen> seen;
+  ws.on_ask = [&](const MessageBox& b) { seen.push_back({b.text, game.連鎖数表示.text, game.発生物質表示.text}); };
+  land(3);
+  ws.on_ask = nullptr;
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0].box, "ノルマ達成！クリア！！");
+  EXPECT_EQ(seen[0].chain, "1");  // not the "0" of the fall step before
+  EXPECT_EQ(seen[0].message, "水素発生！！");
+  EXPECT_EQ(seen[1].box.rfind("ステージ2", 0), 0u);
+  EXPECT_EQ(seen[1].message, "");  // stage 1's molecule is not stage 2's
+}
+
 TEST_F(QuotaWindow, AResolutionThatEndsTheGame) {
   stage(1, {"", "", "◇ ◇ ◇ ◇ ◇ ◇ ◇", "H", "H"}, 2, 1, {"◇"});
   game.ノルマ_click();

@@ -30,10 +30,10 @@ class RecordingWindowSystem : public QuietWindowSystem {
     return a;
   }
   void play_sound(Sound sound) override { sounds.push_back(sound_file(sound)); }
-  bool system_information = false;  // whether the desktop has the program
-  int system_information_starts = 0;
-  bool start_system_information() override {
-    if (system_information) ++system_information_starts;
+  bool system_information = false;  // whether the report can be shown
+  int system_information_shown = 0;
+  bool show_system_information() override {
+    if (system_information) ++system_information_shown;
     return system_information;
   }
   void end_program() override { ended = true; }

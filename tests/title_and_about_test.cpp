@@ -59,11 +59,11 @@ TEST_F(AboutBoxTest, SoundsOnActivationAndOnEitherWayOfClosing) {
                                                  "効果音\\空.WAV"}));
 }
 
-TEST_F(AboutBoxTest, SystemInformationStartsTheProgramOrSaysItCannot) {
+TEST_F(AboutBoxTest, SystemInformationShowsTheReportOrSaysItCannot) {
   game.about_click();
   ws.system_information = true;
   game.about_box->cmdSysInfo_click();
-  EXPECT_EQ(ws.system_information_starts, 1);
+  EXPECT_EQ(ws.system_information_shown, 1);
   EXPECT_TRUE(ws.boxes.empty());
 
   ws.system_information = false;

@@ -26,7 +26,7 @@ void frmAbout::cmdOK_click() {
 }
 
 void frmAbout::cmdSysInfo_click() {
-  if (!ws_.start_system_information())
+  if (!ws_.show_system_information())
     ws_.ask({program_title, "現時点ではｼｽﾃﾑ情報を使用できません"});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The about box frmAbout: the program's title and version, and a button
-// that starts the desktop's system-information program. The main window
+// that shows what a bug report needs of the program and the system. The main window
 // opens it (and is disabled meanwhile); OK hides it, a close request
 // destroys it (see メイン::close_about_box).
 #include <string>

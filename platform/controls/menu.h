@@ -19,6 +19,9 @@ struct MenuItem {
   bool checkable = false;
   bool visible = true;
   std::string greyed_tip;  // shown on the item while it is greyed: how it opens
+  // The same in a few words, after the caption while the item is greyed:
+  // a tip shows only under the mouse, this where the keyboard goes too.
+  std::string greyed_note;
   std::vector<MenuItem> items;  // a submenu when not empty
   std::function<void()> on_click;
 

@@ -19,7 +19,8 @@ inline void expect_fixed_size_warning() {
 // A menu action by its caption, searched through every submenu.
 inline QAction* find_action(QWidget& container, const QString& caption) {
   for (QAction* a : container.actions()) {
-    if (a->text() == caption) return a;
+    // A greyed item may say after its caption why it is greyed.
+    if (a->text() == caption || a->text().startsWith(caption + "　（")) return a;
     if (QMenu* sub = a->menu())
       if (QAction* found = find_action(*sub, caption)) return found;
   }

@@ -14,13 +14,14 @@ namespace {
 constexpr double beaker_width = 283, beaker_height = 402;
 const QColor outline(58, 68, 84);
 constexpr double rim_bottom = 19;
+constexpr double wall_left = 33, wall_right = 249;  // centres of the walls' lines
 
 void draw_beaker(QPainter& p) {
   // The grid's coordinates name pixel centres.
   p.translate(0.5, 0.5);
   p.setPen(QPen(outline, 3));
   p.setBrush(QColor(176, 192, 208, 242));
-  p.drawRoundedRect(QRectF(QPointF(33, 14), QPointF(249, 395)), 10, 10);
+  p.drawRoundedRect(QRectF(QPointF(wall_left, 14), QPointF(wall_right, 395)), 10, 10);
 
   // The spout and the rim.
   p.setPen(QPen(outline, 2));
@@ -102,6 +103,15 @@ QPixmap icon_at(int size) {
 int BeakerPicture::rim_bottom_px() const {
   // The line's half width below the edge, and the half pixel of the grid.
   return y() + int(std::ceil((rim_bottom + 1.5) * height() / beaker_height));
+}
+
+int BeakerPicture::glass_left_px() const {
+  // The line's half width inside the wall, and the half pixel of the grid.
+  return x() + int(std::ceil((wall_left + 2) * width() / beaker_width));
+}
+
+int BeakerPicture::glass_right_px() const {
+  return x() + int(std::floor((wall_right - 1) * width() / beaker_width)) - 1;
 }
 
 void BeakerPicture::paintEvent(QPaintEvent*) {

@@ -14,6 +14,10 @@ class BeakerPicture : public QWidget {
   // The first row of pixels below the rim's line, in the parent's
   // coordinates: a text drawn across the rim is hard to read.
   int rim_bottom_px() const;
+  // The first and the last column of pixels inside the glass's side walls,
+  // in the parent's coordinates: a text drawn over a wall is lost in it.
+  int glass_left_px() const;
+  int glass_right_px() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
+
 #include "platform/qt/common/fitting_font.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/twips.h"
@@ -82,16 +84,36 @@ void LabelView::keep_clear(QMargins clear) {
   if (shown_) fit();
 }
 
+void LabelView::prefer_room(QMargins clear) {
+  if (preferred_ == clear) return;
+  preferred_ = clear;
+  if (shown_) fit();
+}
+
 void LabelView::fit() {
   // The window's side edges: a text that reached them would touch the
   // frame. (A line's own leading keeps it off the top and the bottom.)
   const int edge = int(std::lround(edge_margin * dpi_ / 96.0));
   const QRect place = label_->geometry();
   const int window = label_->parentWidget()->width();
-  const QMargins keep(std::max({clear_.left(), edge - place.left(), 0}), clear_.top(),
-                      std::max({clear_.right(), place.right() + 1 - (window - edge), 0}), clear_.bottom());
+  QMargins keep(std::max({clear_.left(), edge - place.left(), 0}), clear_.top(),
+                std::max({clear_.right(), place.right() + 1 - (window - edge), 0}), clear_.bottom());
   label_->setText(text_);
-  const LabelFit fit = fit_label_text(*label_, designed_, place.size().shrunkBy(keep));
+  LabelFit fit = fit_label_text(*label_, designed_, place.size().shrunkBy(keep));
+  if (preferred_) {
+    const QMargins narrow(std::max(keep.left(), preferred_->left()), std::max(keep.top(), preferred_->top()),
+                          std::max(keep.right(), preferred_->right()),
+                          std::max(keep.bottom(), preferred_->bottom()));
+    const QSize room = place.size().shrunkBy(narrow);
+    LabelFit inside = fit_label_text(*label_, designed_, room);
+    const QFontMetricsF m(inside.font);
+    double widest = 0;
+    for (const QString& line : inside.text.split(u'\n')) widest = std::max(widest, m.horizontalAdvance(line));
+    if (widest <= room.width()) {
+      fit = std::move(inside);
+      keep = narrow;
+    }
+  }
   if (fit.text != text_) label_->setText(fit.text);
   label_->setFont(fit.font);
   label_->setContentsMargins(keep.left(), keep.top() + fit.top_margin, keep.right(), keep.bottom());

@@ -20,6 +20,9 @@ class LabelView {
   // edges (which every text keeps clear of): a line drawn across the place,
   // a neighbour that starts inside it. In pixels, from each side.
   void keep_clear(QMargins clear);
+  // A narrower room that the text takes when it fits there, else the whole
+  // place less what keep_clear() keeps.
+  void prefer_room(QMargins clear);
   // Draws in the font's fixed-pitch twin (japanese_ui.h): for a column of
   // captions padded to line up.
   void use_fixed_pitch();
@@ -35,6 +38,7 @@ class LabelView {
   QFont designed_;  // the model's font, before any shrinking
   QString text_;    // the model's text as the font shows it, before any line breaks
   QMargins clear_;
+  std::optional<QMargins> preferred_;
   bool fixed_pitch_ = false;
   std::optional<Label> shown_;
 };

@@ -50,9 +50,11 @@ void MenuBinding::sync() {
       b.tip = tip;
       b.action->setToolTip(QString::fromStdString(tip));
     }
-    if (b.caption != m.caption) {
-      b.caption = m.caption;
-      b.action->setText(QString::fromStdString(m.caption));
+    // A greyed item says why after its caption, where the keyboard sees it.
+    if (const std::string caption = m.enabled || m.greyed_note.empty() ? m.caption : m.caption + "　（" + m.greyed_note + "）";
+        b.caption != caption) {
+      b.caption = caption;
+      b.action->setText(QString::fromStdString(caption));
     }
   }
 }

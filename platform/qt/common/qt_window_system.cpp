@@ -98,7 +98,12 @@ bool QtWindowSystem::open_help(const std::string& file) {
   return true;
 }
 
-bool QtWindowSystem::start_system_information() { return qt::start_system_information(); }
+bool QtWindowSystem::show_system_information() {
+  if (before_modal) before_modal();
+  show_system_report(QApplication::activeWindow(),
+                     system_report({data_folder, preferences, runtime_folder, QCoreApplication::applicationDirPath()}));
+  return true;
+}
 
 void QtWindowSystem::wait(int ms) {
   // The sound plays from this thread's event loop, so the wait keeps it

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window system on Qt: modal message boxes, sounds, the help file,
-// the system-information program, the clock and the end of the program.
+// the system report, the clock and the end of the program.
 #include <QFontMetrics>
 #include <QString>
 #include <functional>
@@ -24,7 +24,8 @@ class QtWindowSystem : public WindowSystem {
   // The help document (HTML) that stands for the file, in the game's own
   // help viewer; false when the installation has none.
   bool open_help(const std::string& file) override;
-  bool start_system_information() override;
+  // The report of system_information.h, over the active window.
+  bool show_system_information() override;
   void wait(int ms) override;
   void end_program() override;
   unsigned long long random_seed() override;
@@ -36,6 +37,8 @@ class QtWindowSystem : public WindowSystem {
   // The player's preferences file, where the help viewer's place is kept;
   // empty for none.
   QString preferences;
+  // The data folder in use and the runtime folder, for the system report.
+  QString data_folder, runtime_folder;
 
   // Runs before a box opens, so the windows underneath show the state the
   // box is about.

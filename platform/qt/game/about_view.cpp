@@ -37,7 +37,7 @@ class AboutWindow : public QDialog {
   }
 
   void show_centred() {
-    move_to_screen_centre(*this);
+    move_over(*this, main_view_);
     show();
     activateWindow();
   }

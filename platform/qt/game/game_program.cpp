@@ -1,6 +1,7 @@
 #include "platform/qt/game/game_program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <filesystem>
 #include <memory>
@@ -123,6 +124,8 @@ int run_game(QApplication& app, const std::optional<std::filesystem::path>& data
   QtWindowSystem window_system(Installation::of_running_program(app.arguments().value(0).toStdString().c_str()));
   const QString preferences = preferences_file();
   window_system.preferences = preferences;
+  window_system.data_folder = QString::fromStdString(data_dir->string());
+  window_system.runtime_folder = QFileInfo(instance_lock_file()).absolutePath();
   remove_stale_temporaries_beside(preferences);
   設定 settings;  // the settings dialog, hidden until it is opened
   メイン game(settings, window_system, *data_dir);

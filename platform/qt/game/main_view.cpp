@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QLayout>
+#include <QAction>
 #include <QMenuBar>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@
 #include "platform/qt/common/centre.h"
 #include "platform/qt/common/fit_to_screen.h"
 #include "platform/qt/common/key_codes.h"
+#include "platform/qt/common/menu_fit.h"
 #include "platform/qt/common/menu_focus.h"
 #include "platform/qt/common/twips.h"
 
@@ -67,9 +69,15 @@ void MainView::keep_texts_clear(const BeakerPicture& beaker) {
       if (o.left() > place.left() && 2 * both.height() > std::min(place.height(), o.height()))
         right = std::min(right, o.left() - edge);
     }
-    // ... and the message line keeps below the beaker's rim.
-    const int top = model == &game_.発生物質表示 ? std::max(0, beaker.rim_bottom_px() - place.top()) : 0;
-    view.keep_clear(QMargins(0, top, place.right() + 1 - right, 0));
+    // ... and the message line keeps below the beaker's rim, and between its
+    // walls, where the molecules it names are made, whenever it fits there:
+    // across the right wall its last characters were lost in the wall's line.
+    const bool message = model == &game_.発生物質表示;
+    view.keep_clear(QMargins(0, message ? std::max(0, beaker.rim_bottom_px() - place.top()) : 0,
+                             place.right() + 1 - right, 0));
+    if (message)
+      view.prefer_room(QMargins(std::max(0, beaker.glass_left_px() - place.left()), 0,
+                                std::max(0, place.right() - beaker.glass_right_px()), 0));
   }
 }
 
@@ -77,10 +85,21 @@ bool MainView::is_piece(const Label& model) const {
   return &model >= &game_.Label1.front() && &model <= &game_.Label1.back();
 }
 
+void MainView::fit_menu_titles() {
+  // Laid out at the window's width only once shown; quota mode shows a menu.
+  if (!isVisible()) return;
+  int shown = 0;
+  for (const QAction* a : menuBar()->actions()) shown += a->isVisible();
+  if (shown == titles_fitted_) return;
+  titles_fitted_ = shown;
+  fit_menu_bar(*menuBar());
+}
+
 void MainView::show_placed(std::optional<QPoint> remembered) {
   adjustSize();
   move_to_remembered_place(*this, remembered);
   show();
+  fit_menu_titles();
   // It takes the keyboard from the title window that has just gone.
   activateWindow();
   forward([this] { game_.activate(); });
@@ -113,6 +132,7 @@ void MainView::sync() {
     }
   }
   menus_->sync();
+  fit_menu_titles();
   timers_.sync();
   for (const auto& window_sync : window_syncs_) window_sync();
 }

@@ -48,6 +48,8 @@ class MainView : public QMainWindow {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // Shrinks the menu bar's font where its titles would not all show.
+  void fit_menu_titles();
   void keep_texts_clear(const BeakerPicture& beaker);
   bool is_piece(const Label& model) const;  // a board cell or one of the three pieces
   template <class Event>
@@ -66,6 +68,7 @@ class MainView : public QMainWindow {
   bool came_from_secondary_ = false;
   bool came_from_elsewhere_ = false;  // the focus went to another program
   bool enabled_shown_ = true;
+  int titles_fitted_ = -1;  // how many menu titles showed when the bar was fitted
 };
 
 }  // namespace pirukan::qt

@@ -71,7 +71,7 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
   if (visible && !isVisible()) {
     if (first_focus_) first_focus_->setFocus();
     adjustSize();
-    move_to_screen_centre(*this);
+    move_over(*this, main_);
     show();
     activateWindow();
   } else if (!visible && isVisible()) {
@@ -80,8 +80,16 @@ void SecondaryWindow::sync(bool visible, bool enabled) {
 }
 
 bool SecondaryWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && on_activate_) run(on_activate_);
-  return QWidget::event(e);
+  const bool result = QWidget::event(e);
+  if (e->type() == QEvent::WindowActivate) {
+    // The focus shows from the start: these windows are used from the
+    // keyboard, and a focus that showed only once a key was pressed left
+    // the player guessing where the first key goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* f = focusWidget()) f->update();
+    if (on_activate_) run(on_activate_);
+  }
+  return result;
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* e) {

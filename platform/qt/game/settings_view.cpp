@@ -1,6 +1,8 @@
 #include "platform/qt/game/settings_view.h"
 
 #include <QButtonGroup>
+#include <algorithm>
+#include <utility>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,9 +44,28 @@ SettingsView::SettingsView(設定& dialog, MainView& main)
   }
 
   ok_ = &add_button(dialog_.OKButton);
+  set_tab_order();
 
   main.add_window_sync([this] { sync(); });
   sync();
+}
+
+void SettingsView::set_tab_order() {
+  // As the eye reads the dialog: the options at the top, the sets in their
+  // row (one stop, on the chosen set: the arrow keys choose another), the
+  // molecules down each column of the grid, OK. Made in catalogue order,
+  // the boxes would jump across the columns, and the sets would come last.
+  std::vector<QWidget*> order;
+  for (auto [name, model] : dialog_.option_boxes()) order.push_back(&box_of(*model));
+  order.insert(order.end(), options_.begin(), options_.end());
+  std::vector<QWidget*> grid;
+  for (CheckBox& model : dialog_.Check1) grid.push_back(&box_of(model));
+  std::stable_sort(grid.begin(), grid.end(), [](const QWidget* a, const QWidget* b) {
+    return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+  });
+  order.insert(order.end(), grid.begin(), grid.end());
+  order.push_back(ok_);
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void SettingsView::fit_caption(QAbstractButton& button) {
@@ -69,6 +90,9 @@ void SettingsView::sync() {
     box->setEnabled(model->enabled);
   }
   options_[dialog_.発生_selected]->setChecked(true);
+  // Tab stops at the chosen set only, as in a group box of option buttons.
+  for (int k = 0; k < int(options_.size()); ++k)
+    options_[k]->setFocusPolicy(k == dialog_.発生_selected ? Qt::StrongFocus : Qt::ClickFocus);
   // Hiding returns to the main window, whose activation resumes a game in
   // its falling phase.
   SecondaryWindow::sync(dialog_.visible, dialog_.window_enabled);

@@ -25,6 +25,7 @@ class SettingsView : public SecondaryWindow {
 
  private:
   void sync();
+  void set_tab_order();
   // A caption wider than its box is drawn smaller, never cut.
   void fit_caption(QAbstractButton& button);
 

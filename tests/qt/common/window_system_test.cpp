@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -14,7 +17,9 @@
 #include "datafiles/stage_file.h"
 #include "platform/qt/common/japanese_ui.h"
 #include "platform/qt/common/qt_window_system.h"
+#include "platform/version.h"
 #include "tests/qt/offscreen.h"
+#include "tests/qt/text_fit.h"
 
 using namespace pirukan;
 using pirukan::qt::QtWindowSystem;
@@ -185,26 +190,33 @@ class WindowSystemTest : public QObject {
     QCOMPARE(QRect(visible_help().value(0)->pos(), visible_help().value(0)->size()), place);
   }
 
-  void system_information_program_is_started_when_installed() {
-    QTemporaryDir bin;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toLocal8Bit());
+  // The report names the version, Qt, the system and the folders in use,
+  // and its copy button puts it on the clipboard.
+  void the_system_report_says_what_a_bug_report_needs_and_copies_it() {
     QtWindowSystem ws(nowhere());
-    QVERIFY(!ws.start_system_information());
-
-    const QString marker = bin.filePath("started");
-    QFile program(bin.filePath("hardinfo"));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write(("#!/bin/sh\necho \"$#\" > '" + marker + "'\n").toUtf8());
-    program.close();
-    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const bool started = ws.start_system_information();
-    qputenv("PATH", path);
-    QVERIFY(started);
-    QTRY_VERIFY(QFileInfo(marker).size() > 0);
-    QFile args(marker);
-    QVERIFY(args.open(QIODevice::ReadOnly));
-    QCOMPARE(args.readAll().trimmed(), QByteArray("0"));  // no arguments
+    ws.data_folder = QStringLiteral("/tmp/データ");
+    ws.preferences = QStringLiteral("/tmp/cfg/pirukan/pirukan.conf");
+    ws.runtime_folder = QStringLiteral("/run/user/1000");
+    QApplication::clipboard()->clear();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      shown = box->findChild<QPlainTextEdit*>()->toPlainText();
+      for (QPushButton* b : box->findChildren<QPushButton*>()) {
+        QVERIFY2(pirukan::testing::overflow_of(*b).isEmpty(), qPrintable(b->text()));
+        if (b->text() == QStringLiteral("コピー(&C)")) b->click();
+      }
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(ws.show_system_information());
+    for (const QString& part : {QStringLiteral("プログラム: "), QStringLiteral("%1.%2.%3").arg(pirukan::version_major).arg(pirukan::version_minor).arg(pirukan::version_revision),
+                                QStringLiteral("Qt: ") + qVersion(), QStringLiteral("OS: "),
+                                QStringLiteral("データフォルダ: /tmp/データ"),
+                                QStringLiteral("設定ファイル: /tmp/cfg/pirukan/pirukan.conf"),
+                                QStringLiteral("実行時フォルダ: /run/user/1000")})
+      QVERIFY2(shown.contains(part), qPrintable(part + " not in\n" + shown));
+    QCOMPARE(QApplication::clipboard()->text(), shown);
   }
 
   // A stage's hint of the longest length, with and without places to

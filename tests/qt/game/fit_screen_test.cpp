@@ -4,6 +4,7 @@
 // fonts in proportion; the help viewer opens no larger than the screen.
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -12,6 +13,7 @@
 
 #include "game/main_window.h"
 #include "platform/qt/common/fit_to_screen.h"
+#include "platform/qt/common/menu_fit.h"
 #include "platform/qt/common/qt_window_system.h"
 #include "platform/qt/common/twips.h"
 #include "platform/qt/game/main_view.h"
@@ -49,6 +51,12 @@ class FitScreenTest : public QObject {
     const double share = double(score.height()) / view.centralWidget()->height();
     QVERIFY(qAbs(share - 615.0 / 7365) < 0.01);
     QVERIFY(score.font().pointSizeF() < 20.25 * 0.8);
+    // Every menu title shows, the stage menu of quota mode too: none hides
+    // behind the bar's "»".
+    QVERIFY(qt::menu_titles_fit(*view.menuBar()));
+    game.menu_bar.at("ステージ変更").visible = true;
+    view.sync();
+    QVERIFY(qt::menu_titles_fit(*view.menuBar()));
 
     QTest::keyClick(&view, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(dialog.isVisible());

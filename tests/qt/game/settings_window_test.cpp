@@ -1,12 +1,14 @@
 // The settings dialog on screen, opened with Ctrl+O over a game loaded from
 // a copy of the shipped data: clicks on its options and boxes reach the
 // model, and the widgets and the main window's menu show what it holds.
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 
 #include "game/main_window.h"
@@ -115,9 +117,21 @@ class SettingsWindowTest : public QObject {
     QVERIFY(qobject_cast<QMenu*>(quota.parent())->toolTipsVisible());
     QVERIFY(!quota.isEnabled());
     QVERIFY2(quota.toolTip().contains("「指令モード」"), qPrintable(quota.toolTip()));
+    // The keyboard never brings up a tip: the item says it after its caption.
+    QCOMPARE(quota.text(), QString("ノルマモードで開始(&N)　（設定の指令モードで選べます）"));
     click(model().指令モード);
     QVERIFY(quota.isEnabled());
     QVERIFY(!quota.toolTip().contains("「指令モード」"));
+    QCOMPARE(quota.text(), QString("ノルマモードで開始(&N)"));
+  }
+
+  void ctrl_f2_on_the_greyed_quota_item_says_why() {
+    QTest::mouseClick(&dialog().ok_button(), Qt::LeftButton);
+    QTRY_VERIFY(w_->main->isActiveWindow());
+    QTest::keyClick(w_->main.get(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(!w_->game.play.quota_mode);
+    QCOMPARE(w_->game.発生物質表示.text, std::string("設定の指令モードで選べます"));
+    QCOMPARE(w_->main->widget_of(w_->game.発生物質表示).text(), QString("設定の指令モードで選べます"));
   }
 
   void fluorine_boxes_grey_and_rename() {
@@ -128,6 +142,44 @@ class SettingsWindowTest : public QObject {
     click(model().フッ素);
     QCOMPARE(box(model().Check1[37]).text(), QString("フッ素"));
     QCOMPARE(box(model().F原子).text(), QString("フッ素原子を落とす"));
+  }
+
+  void tab_follows_the_layout_and_the_focus_shows_from_the_start() {
+    QTRY_VERIFY(dialog().isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), &box(model().ダイヤモンド));
+    QVERIFY(dialog().testAttribute(Qt::WA_KeyboardFocusChange));  // drawn with its ring
+    auto tab = [](Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m); };
+    for (int i = 0; i < 5; ++i) tab();
+    QCOMPARE(QApplication::focusWidget(), &box(model().勉強モード));
+    // The sets are one stop, on the chosen one; an arrow chooses the next.
+    tab();
+    QCOMPARE(QApplication::focusWidget(), &dialog().option(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(model().発生_selected, 1);
+    QCOMPARE(QApplication::focusWidget(), &dialog().option(1));
+    // Down the grid's columns as they stand.
+    const int grid[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 37, 23, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                        20, 40, 22, 24, 21, 41, 49, 25, 26, 27, 28, 29, 47, 30, 31, 32, 33, 34, 35, 36,
+                        50, 43, 42, 44, 45, 46, 38, 39, 48};
+    for (int kind : grid) {
+      tab();
+      QCOMPARE(QApplication::focusWidget(), &box(model().Check1[kind]));
+    }
+    tab();
+    QCOMPARE(QApplication::focusWidget(), &dialog().ok_button());
+    // Back from the grid, Shift+Tab lands on the chosen set, not the last.
+    box(model().Check1[0]).setFocus(Qt::TabFocusReason);
+    tab(Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &dialog().option(1));
+  }
+
+  void it_opens_over_the_main_window() {
+    QTest::mouseClick(&dialog().ok_button(), Qt::LeftButton);
+    w_->main->move(20, 30);
+    QTest::keyClick(w_->main.get(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(dialog().isVisible());
+    const QPoint gap = dialog().frameGeometry().center() - w_->main->frameGeometry().center();
+    QVERIFY2(std::abs(gap.x()) <= 2 && std::abs(gap.y()) <= 2, qPrintable(QString("%1, %2 off").arg(gap.x()).arg(gap.y())));
   }
 
   void ok_hides_and_gives_the_main_window_back() {

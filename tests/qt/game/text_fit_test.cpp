@@ -150,6 +150,16 @@ class TextFitTest : public QObject {
     const QLabel& message = v.widget_of(g.発生物質表示);
     if (message.y() + message.contentsRect().top() < beaker->rim_bottom_px())
       faults_ << QString("the message line starts at %1 px, across the rim").arg(message.y() + message.contentsRect().top());
+    // The short messages keep between the glass's walls; a long one (an
+    // order met besides) takes the window's width.
+    for (const char* text : {"全消し！！", "水素発生！！", "Pause中！", "クロロメタン類発生！！",
+                             "お手本（Escで終わります）", quota_greyed_note}) {
+      g.発生物質表示.text = text;
+      sync();
+      const QRect inside = message.contentsRect().translated(message.pos());
+      if (inside.left() < beaker->glass_left_px() || inside.right() > beaker->glass_right_px())
+        faults_ << QString("\"%1\" spans %2..%3 px, over the beaker's walls").arg(text).arg(inside.left()).arg(inside.right());
+    }
 
     Texts symbols{"H", "C", "O", "N", "S", "Cl", "F", "◇", "◆"};
     for (Label& cell : g.Label1) check_label("main cell", cell, v.widget_of(cell), symbols);
@@ -160,6 +170,7 @@ class TextFitTest : public QObject {
     Texts messages{"エネルギーが得点に！！", "炭素原子の崩壊！！", "窒素原子の崩壊！！",
                    "硫黄原子の崩壊！！", "炭素、窒素原子の崩壊！！", "落下抑制度回復！！",
                    "ダイヤモンドが炭素に！！", "Pause中！", "全消し！！", "発生物質を表示します。",
+                   "お手本（Escで終わります）", quota_greyed_note,
                    "水蒸気発生！！", "水素核融合！！", "フラーレン発生？！"};
     for (const std::string& name : kind_names()) messages.push_back(name + "発生！！");
     for (const char* n : {"クロラミン", "ジクロラミン", "塩化窒素"}) messages.push_back(std::string(n) + "発生！！");
