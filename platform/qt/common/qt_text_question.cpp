@@ -17,8 +17,8 @@ std::optional<std::string> QtWindowSystem::ask_text(const TextQuestion& question
   box.setTextValue(QString::fromStdString(question.text));
   box.setOkButtonText("OK");
   box.setCancelButtonText("キャンセル");
-  // Wide enough for a whole code at a glance.
-  box.resize(box.fontMetrics().horizontalAdvance(QString(70, 'W')), box.sizeHint().height());
+  // Wide enough for a whole code of 64 characters at a glance.
+  box.resize(box.fontMetrics().horizontalAdvance(QString(72, '0')), box.sizeHint().height());
   const FreshKeysOnly fresh_keys(box);
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return box.textValue().toStdString();
