@@ -46,6 +46,7 @@ void メイン::demonstration_answer(std::uint64_t generation, int stage, Advice
     return;
   }
   demo_ = Demonstration{stage, std::move(a.moves), 0, 0, false, play.cleared_stages()};
+  demonstrated_.at(std::size_t(stage)) = true;
   落下タイマー.stop();
   お手本タイマー.start();
   発生物質表示.text = "お手本（Escで終わります）";

@@ -22,6 +22,7 @@
 #include "game/main_menu.h"
 #include "game/dialog_options.h"
 #include "game/play/play.h"
+#include "game/stage_map.h"
 #include "game/stage_advice.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/timer.h"
@@ -74,6 +75,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   Label ヒント列, クリア判定表示;
   MenuItem menu_bar;
   std::optional<frmAbout> about_box;  // from its first opening to a close request
+  std::optional<StageMap> stage_map;  // while ステージ一覧 is open
   Timer 落下タイマー{"落下タイマー", 1000, false};
   Timer Timer2{"Timer2", 1, false};
   Timer Timer3{"Timer3", 1, false};
@@ -212,6 +214,15 @@ class メイン : public GameOperations, PlayListener, StageSource {
   bool play_code(std::string_view code);
   void 問題を保存_click(int stage);
 
+  // ---- the player's records and the map of the course ----
+  // Where the records are kept (the player's own folder); read at once. A
+  // program without one keeps them in memory.
+  void set_records_file(std::filesystem::path file);
+  const StageRecords& records() const { return records_; }
+  void ステージ一覧_click();
+  void stage_map_choose(int stage);  // Enter or a click on a stage: play it
+  void close_stage_map();
+
   // ---- quota mode's undo, retry and time to think ----
   void 一手戻す_click();  // back to the release of the last piece dropped
   void やり直し_click();  // the stage from its start, without its boxes
@@ -279,6 +290,10 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // try of it lost, after a quota game the stage it ended on; 0 for none.
   std::optional<int> demonstrable_stage() const;
   void offer_demonstration();
+  void record_clear(int stage);
+  // After the course's last stage: what comes next, said before it comes.
+  void say_course_end(int stage);
+  std::string goal_label(GoalType type, int target) const;  // as the map names a goal
   void end_demonstration();
 
   設定& settings_;
@@ -305,6 +320,11 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::uint64_t way_generation_ = 0;
   bool way_asked_ = false;
   bool fell_before_asking_ = false;  // the fall's timer ran when the way on was asked
+  StageRecords records_;
+  std::filesystem::path records_file_;
+  bool records_writable_ = true;
+  bool helped_ = false;  // the try in play has had a hint or an undo
+  std::array<bool, last_stage + 1> demonstrated_{};  // shown in this run
   // The releases of the stage in play, its start first.
   std::vector<Play> undo_points_;
   bool think_time_ = false;

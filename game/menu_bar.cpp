@@ -16,6 +16,7 @@ void メイン::build_menu() {
   demo.enabled = false;
   demo.on_click = [this] { お手本_click(); };
   demo.greyed_tip = "ノルマモードでステージをクリアするか、ゲームオーバーになると選べます。";
+  game.add(menu_item("ステージ一覧", "ステージ一覧(&L)...")).on_click = [this] { ステージ一覧_click(); };
   game.add(menu_separator());
   game.add(menu_item("exit_", "作成終了(&X)", "Ctrl+C")).on_click = [this] { 終了(); };
 

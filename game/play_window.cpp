@@ -56,6 +56,8 @@ void メイン::report(const Report& r) {
       } else {
         finished_stage_ = r.stage;
         finished_setup_ = play.state().stage_setups;
+        record_clear(r.stage);
+        say_course_end(r.stage);
         if (r.stage == 0 && given_) given_->cleared = given_clear_told_ = true;
       }
       return;

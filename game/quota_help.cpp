@@ -36,6 +36,7 @@ void メイン::ヒント_click() {
   // Only while a piece falls: during a resolution the board is not yet
   // where the next piece starts.
   if (!advice_ || !play.state().quota_mode || !play.clocks().fall || demo_ || way_asked_) return;
+  helped_ = true;
   // The fall waits for the answer, which may come later, off the window's
   // thread; a landing or a new set-up meanwhile makes it stale.
   fell_before_asking_ = 落下タイマー.running();
@@ -85,6 +86,7 @@ void メイン::follow_play() {
     seen_setups_ = play.state().stage_setups;
     seen_landings_ = play.state().landings;
     undo_points_.clear();
+    helped_ = false;
     forget_stage_help();
     offer_demonstration();
   }

@@ -43,11 +43,13 @@ void メイン::一手戻す_click() {
     if (point == 0) return;  // nothing dropped since the stage began
     --point;
   }
+  helped_ = true;
   go_back_to(point);
 }
 
 void メイン::やり直し_click() {
   if (!play.state().quota_mode || demo_ || !play.clocks().fall || undo_points_.empty()) return;
+  helped_ = false;  // a new try
   go_back_to(0);
 }
 

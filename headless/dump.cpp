@@ -94,6 +94,20 @@ std::string quota(const メイン& m) {
       .str();
 }
 
+// Stages 1..39 in order.
+std::string records(const メイン& m) {
+  JsonList a = json_array();
+  for (int n = first_stage; n <= last_stage; ++n) {
+    const StageBest& b = m.records().stages[std::size_t(n)];
+    a.add(json_object()
+              .add("cleared", json_bool(b.cleared))
+              .add("fewest_moves", b.fewest_moves ? std::to_string(b.fewest_moves) : "null")
+              .add("stars", std::to_string(b.stars))
+              .str());
+  }
+  return a.str();
+}
+
 // null before any hint; moves_left null when no way on is known.
 std::string hint(const メイン& m) {
   if (!m.hint) return "null";
@@ -173,6 +187,7 @@ std::string dump_line(Session& s) {
       .add("hint", hint(m))
       .add("dead_end", m.dead_end ? json_bool(*m.dead_end) : "null")
       .add("think", json_bool(m.think_time()))
+      .add("records", records(m))
       .str();
 }
 

@@ -231,6 +231,84 @@ TEST_F(QuotaHelp, TheDemonstrationIsOfTheStageInPlayOnceItWasClearedOrLost) {
   EXPECT_TRUE(game.menus.お手本->enabled);  // cleared
 }
 
+// A stage of one move whose water can also be made in two: H O on the
+// floor, two H to fall.
+StageRecord water_in_one() {
+  StageRecord r;
+  r.stage_comment = "最短1手、ヒント：水";
+  r.board[cell_index(1, 1)] = "H";
+  r.board[cell_index(2, 1)] = "O";
+  r.next_free_row = {2, 2, 1, 1, 1};
+  r.goal_type = GoalType::molecule;
+  r.goal_target = kind::水;
+  r.falling_list = {"H", "H"};
+  r.stage_drop_text = drop_text_for(r.falling_list);
+  return r;
+}
+
+TEST_F(QuotaHelp, TheRecordsFollowClearsHintsAndUndos) {
+  for (int n : {31, 32}) write_stage(data.path(), n, water_in_one());
+  const auto stars = [this](int n) { return game.records().stages[std::size_t(n)]; };
+  ASSERT_TRUE(start_stage(1));
+  play_move({{}, 3});
+  ASSERT_TRUE(cleared());
+  EXPECT_EQ(stars(1), (StageBest{true, 1, 3}));
+  // Stage 2 with a hint: in the least moves, but helped.
+  ws.boxes.clear();
+  game.ヒント_click();
+  ASSERT_TRUE(game.hint && game.hint->kind == Advice::Kind::way);
+  play_move(game.hint->moves.front());
+  ASSERT_TRUE(cleared());
+  EXPECT_EQ(stars(2), (StageBest{true, 1, 2}));
+  // Stage 31 after an undo; stage 32 in two moves.
+  ASSERT_TRUE(start_stage(31));
+  play_move({{}, 5});
+  game.key_down(vk::backspace, 0);
+  ws.boxes.clear();
+  play_move({{}, 3});
+  ASSERT_TRUE(cleared());
+  EXPECT_EQ(stars(31), (StageBest{true, 1, 2}));
+  ASSERT_TRUE(start_stage(32));
+  play_move({{}, 5});
+  ws.boxes.clear();
+  play_move({{}, 3});
+  ASSERT_TRUE(cleared());
+  EXPECT_EQ(stars(32), (StageBest{true, 2, 1}));
+  EXPECT_FALSE(stars(3).cleared);
+
+  // The map shows them, and plays the stage chosen.
+  game.ステージ一覧_click();
+  ASSERT_TRUE(game.stage_map);
+  EXPECT_FALSE(game.落下タイマー.running());
+  const StageMapCell& first = game.stage_map->cells.at(0);
+  EXPECT_EQ(first.text(), "1\n水素\n最短1手\n★★★ 1手");
+  EXPECT_EQ(game.stage_map->cells.at(31).text(), "32\n水\n最短1手\n★ 2手");
+  game.stage_map_choose(32);
+  EXPECT_FALSE(game.stage_map);
+  EXPECT_EQ(game.play.state().goal_number, 32);
+  EXPECT_TRUE(game.落下タイマー.running());
+}
+
+TEST_F(QuotaHelp, ClearingTheLastStageOfTheCourseSaysWhatComesNext) {
+  write_stage(data.path(), 30, water_in_one());
+  std::vector<int> course;
+  for (int n = 1; n <= 28; ++n) course.push_back(n);
+  testing::mark_cleared(game.play, course);
+  ASSERT_TRUE(start_stage(30));
+  play_move({{}, 3});
+  EXPECT_NE(std::find_if(ws.boxes.begin(), ws.boxes.end(),
+                         [](const MessageBox& b) { return b.text.find("まだクリアしていないステージ") != std::string::npos; }),
+            ws.boxes.end());
+  EXPECT_EQ(game.play.state().goal_number, 1);
+  testing::mark_cleared(game.play, {29});
+  ASSERT_TRUE(start_stage(30));
+  ws.boxes.clear();
+  play_move({{}, 3});
+  ASSERT_GE(ws.boxes.size(), 3u);
+  EXPECT_EQ(ws.boxes[1].text.rfind("コースを全部クリアしました。", 0), 0u) << ws.boxes[1].text;
+  EXPECT_EQ(ws.boxes[2].text, "おめでとうございます。");
+}
+
 TEST_F(QuotaHelp, EscStopsTheDemonstrationAtTheStagesStart) {
   const int n = shipped_stages().back();
   ASSERT_TRUE(start_stage(n));

@@ -18,6 +18,7 @@
 #include "platform/qt/game/background_advice.h"
 #include "platform/qt/game/dead_end_switch.h"
 #include "platform/qt/game/quota_comforts.h"
+#include "platform/qt/game/stage_map_view.h"
 #include "platform/qt/game/end_of_game_views.h"
 #include "platform/qt/game/main_view.h"
 #include "platform/qt/game/settings_view.h"
@@ -38,12 +39,16 @@ struct MainWindows {
         settings_view(settings, view),
         about(view, game),
         end_of_game(view, game),
+        stage_map(view, game),
         advice([this](const std::function<void()>& answer) { view.run(answer); }) {
     window_system.before_modal = [this] { view.sync(); };
     add_sound_switch(view, window_system, preferences);
     add_dead_end_switch(view, game, preferences);
     remember_think_time(game, preferences);
     hold_fall_while_menus_open(view, game);
+    const std::filesystem::path own = own_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    remove_stale_temporaries(own);
+    game.set_records_file(own / stage_records_file_name);
     game.set_advice(&advice);
     view.show_placed(Preferences::read(preferences).point(game_window_key));
   }
@@ -55,6 +60,7 @@ struct MainWindows {
   SettingsView settings_view;
   AboutView about;
   EndOfGameViews end_of_game;
+  StageMapView stage_map;
   BackgroundAdvice advice;
 };
 
