@@ -1,8 +1,9 @@
 // Stages given whole through the main window: a code pasted or typed is
 // played as quota mode plays a course stage, but as stage 0, which leaves
-// the course's record alone and offers itself again once cleared; a bad
-// code changes nothing; the code of any stage in play is copied; a stage
-// from a code is saved into one of the player's stage files on request.
+// the course's record and the player's records alone and offers itself
+// again once cleared; a bad code changes nothing; the code of any stage in
+// play is copied; a stage from a code is saved into one of the player's
+// stage files on request.
 #include <gtest/gtest.h>
 
 #include "datafiles/stage_code.h"
@@ -70,6 +71,7 @@ TEST_F(GivenStage, ItsClearLeavesTheCourseAloneAndOffersItAgainOrEndsQuotaMode) 
     EXPECT_EQ(ws.boxes[0].text, "ノルマ達成！クリア！！");
     EXPECT_NE(ws.boxes[1].text.find("もう一度"), std::string::npos);
     EXPECT_EQ(game.play.cleared_stages(), course);
+    EXPECT_EQ(game.records(), StageRecords{});  // nor the player's records of the course
     EXPECT_FALSE(shown("ゲームオーバー"));
     if (answer == Answer::yes) {
       // The same stage from its start, announced anew.
