@@ -6,21 +6,24 @@
 
 namespace pirukan {
 
-int メイン::demonstrable_stage() const {
-  if (!advice_ || !play.state().quota_mode) return 0;
+std::optional<int> メイン::demonstrable_stage() const {
+  if (!advice_ || !play.state().quota_mode) return std::nullopt;
   // The stage menus show while a quota game runs.
   if (!menus.ステージ変更->visible) return finished_stage_;
   const int n = play.state().goal_number;
-  if (n < first_stage || n > last_stage) return 0;
-  return play.cleared_stages()[std::size_t(n)] || lost_stages_[std::size_t(n)] ? n : 0;
+  if (n == 0) return given_ && (given_->cleared || lost_stages_[0]) ? std::optional(0) : std::nullopt;
+  if (n < first_stage || n > last_stage) return std::nullopt;
+  if (play.cleared_stages()[std::size_t(n)] || lost_stages_[std::size_t(n)]) return n;
+  return std::nullopt;
 }
 
-void メイン::offer_demonstration() { menus.お手本->enabled = demonstrable_stage() != 0; }
+void メイン::offer_demonstration() { menus.お手本->enabled = demonstrable_stage().has_value(); }
 
 void メイン::お手本_click() {
   if (demo_) return;
-  const int stage = demonstrable_stage();
-  if (stage == 0) return;
+  const std::optional<int> shown = demonstrable_stage();
+  if (!shown) return;
+  const int stage = *shown;
   start_quota_at(stage);
   if (!play.state().quota_mode || !play.clocks().fall) return;  // the stage could not be set up
   follow_play();  // the new set-up makes older answers stale, not this one

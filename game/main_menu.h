@@ -16,6 +16,10 @@ inline constexpr const char* quota_greyed_note = "設定の指令モードで選
 struct MainMenu {
   MenuItem* start = nullptr;
   MenuItem* ノルマ = nullptr;
+  MenuItem* コードから遊ぶ = nullptr;  // under the rule of ノルマ, between games
+  MenuItem* コード入力 = nullptr;      // the same in the stage menus, during quota mode
+  MenuItem* コードをコピー = nullptr;
+  MenuItem* 問題を保存 = nullptr;      // the submenu of stages 31..39, for a stage given whole
   MenuItem* お手本 = nullptr;  // the demonstration of the last stage cleared or lost
   MenuItem* ヒント = nullptr;
   MenuItem* 一手戻す = nullptr;

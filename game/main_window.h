@@ -189,6 +189,31 @@ class メイン : public GameOperations, PlayListener, StageSource {
   発生させた分子& molecule_window() override { return molecules_window; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
 
+  // ---- stages given whole ----
+  // Plays a stage that is not in the data folder (a code pasted, a made
+  // puzzle) as quota mode plays a course stage: announced under `title`
+  // with its goal, with the hint, the dead-end notice, undo, retry and the
+  // demonstration. It is stage 0: the course's record and check marks stay
+  // as they are, and its clear offers the same stage again instead of
+  // running on into the course. False, and nothing changed, while a normal
+  // game, a demonstration or a resolution runs.
+  bool play_given_stage(const StageRecord& stage, std::string title);
+  // The stage as quota mode read it last (a course stage's file, a stage
+  // given whole).
+  const StageRecord& stage_in_play() const { return stage_in_play_; }
+  // The code of the stage in play; nullopt outside quota mode or for a
+  // stage that no code can hold.
+  std::optional<std::string> stage_code_in_play() const;
+  // The menus of codes: the code of the stage in play to the clipboard, a
+  // code typed or pasted to play, and a stage given whole saved to one of
+  // the player's stage files 31..39.
+  void コードをコピー_click();
+  void コードから遊ぶ_click();
+  // A code typed, pasted or given to the driver: its stage played, or a box
+  // that says why not; false when nothing was started.
+  bool play_code(std::string_view code);
+  void 問題を保存_click(int stage);
+
   // ---- the player's records and the map of the course ----
   // Where the records are kept (the player's own folder); read at once. A
   // program without one keeps them in memory.
@@ -217,11 +242,13 @@ class メイン : public GameOperations, PlayListener, StageSource {
       set_timers();
       render();
       follow_play();
+      if (given_clear_told_) after_given_clear();
     } else {
       auto result = s();
       set_timers();
       render();
       follow_play();
+      if (given_clear_told_) after_given_clear();
       return result;
     }
   }
@@ -234,6 +261,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   StageRecord stage(int n) override;  // the game's stage reader
   void show_display(Display d, const std::string& text);
   void game_over_windows();
+  void menus_after_a_game();  // the menus of the end of a game, its boxes aside
   void time_up_windows();
   void vanish_frame();  // a Timer3 tick: the play's frame, the cells' colours
   void start_quota_at(int stage);
@@ -260,7 +288,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   void demonstration_step();
   // The stage お手本 would show: the stage in play once it was cleared or a
   // try of it lost, after a quota game the stage it ended on; 0 for none.
-  int demonstrable_stage() const;
+  std::optional<int> demonstrable_stage() const;
   void offer_demonstration();
   void record_clear(int stage);
   // After the course's last stage: what comes next, said before it comes.
@@ -304,8 +332,8 @@ class メイン : public GameOperations, PlayListener, StageSource {
   bool told_think_ = false;  // a landing by the clock has told of time to think
   bool menu_open_ = false;
   bool fell_before_menu_ = false;
-  std::array<bool, last_stage + 1> lost_stages_{};  // a try lost in this run
-  int finished_stage_ = 0;                 // the last stage cleared or lost
+  std::array<bool, last_stage + 1> lost_stages_{};  // a try lost in this run ([0]: of the given stage)
+  std::optional<int> finished_stage_;      // the last stage cleared or lost
   std::uint32_t finished_setup_ = 0;       // the set-up of the last stage cleared
   struct Demonstration {
     int stage;
@@ -315,6 +343,18 @@ class メイン : public GameOperations, PlayListener, StageSource {
     CourseRecord stage_cleared;  // the player's, kept from the demonstration's clear
   };
   std::optional<Demonstration> demo_;
+  // The stage given whole last, stage 0 of quota mode.
+  struct GivenStage {
+    StageRecord stage;
+    std::string title;
+    bool cleared = false;
+  };
+  std::optional<GivenStage> given_;
+  bool given_clear_told_ = false;  // cleared; the step that cleared it offers what comes next
+  void after_given_clear();
+  void end_given_stage();
+  // A box while the fall waits, as behind the announcement shown again.
+  Answer ask_holding_fall(const MessageBox& box);
 };
 
 }  // namespace pirukan

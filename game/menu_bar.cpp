@@ -10,6 +10,10 @@ void メイン::build_menu() {
   quota.on_click = [this] { ノルマ_click(); };
   quota.greyed_tip = "ゲーム中でないときに、設定(Ctrl+O)で「指令モード」にチェックを入れると選べます。";
   quota.greyed_note = quota_greyed_note;
+  MenuItem& from_code = game.add(menu_item("コードから遊ぶ", "コードから遊ぶ(&P)..."));
+  from_code.on_click = [this] { コードから遊ぶ_click(); };
+  from_code.greyed_tip = quota.greyed_tip;
+  from_code.greyed_note = quota_greyed_note;
   MenuItem& demo = game.add(menu_item("お手本", "お手本(&D)"));
   demo.enabled = false;
   demo.on_click = [this] { お手本_click(); };
@@ -45,6 +49,16 @@ void メイン::build_menu() {
   MenuItem& think = stages.add(menu_item("考える時間", "考える時間(&T)"));
   think.checkable = true;
   think.on_click = [this] { 考える時間_click(); };
+  stages.add(menu_separator());
+  stages.add(menu_item("コードをコピー", "問題のコードをコピー(&C)")).on_click = [this] { コードをコピー_click(); };
+  stages.add(menu_item("コード入力", "コードから遊ぶ(&P)...")).on_click = [this] { コードから遊ぶ_click(); };
+  MenuItem save = menu_item("問題を保存", "この問題を保存(&V)");
+  save.enabled = false;
+  save.greyed_tip = "コードから遊んでいる問題を、ステージ31～39に保存できます。";
+  for (int n = 31; n <= last_stage; ++n)
+    save.add(menu_item("保存先", "ステージ" + std::to_string(n) + "(&" + std::to_string(n % 10) + ")", "", n))
+        .on_click = [this, n] { 問題を保存_click(n); };
+  stages.add(std::move(save));
 
   MenuItem colours = menu_item("", "原子の色(&C)");
   for (int k = 0; k < colour_scheme_count; ++k) {
@@ -81,6 +95,10 @@ void メイン::build_menu() {
 void MainMenu::bind(MenuItem& bar) {
   start = &bar.at("start");
   ノルマ = &bar.at("ノルマ");
+  コードから遊ぶ = &bar.at("コードから遊ぶ");
+  コード入力 = &bar.at("コード入力");
+  コードをコピー = &bar.at("コードをコピー");
+  問題を保存 = &bar.at("問題を保存");
   お手本 = &bar.at("お手本");
   ヒント = &bar.at("ヒント");
   一手戻す = &bar.at("一手戻す");

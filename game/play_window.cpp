@@ -58,13 +58,14 @@ void メイン::report(const Report& r) {
         finished_setup_ = play.state().stage_setups;
         record_clear(r.stage);
         say_course_end(r.stage);
+        if (r.stage == 0 && given_) given_->cleared = given_clear_told_ = true;
       }
       return;
     case Report::Kind::game_over:
       // Lost, unless the course completed with the clear just made.
       if (play.state().quota_mode && !demo_ && play.state().stage_setups != finished_setup_) {
         finished_stage_ = play.state().goal_number;
-        lost_stages_.at(finished_stage_) = true;
+        lost_stages_.at(std::size_t(*finished_stage_)) = true;
       }
       set_timers();
       game_over_windows();
@@ -90,20 +91,27 @@ void メイン::show_display(Display d, const std::string& text) {
   }
 }
 
-StageRecord メイン::stage(int n) { return stage_in_play_ = read_stage_for_game(data_dir_, n); }
+StageRecord メイン::stage(int n) {
+  if (n == 0 && given_) return stage_in_play_ = given_->stage;
+  return stage_in_play_ = read_stage_for_game(data_dir_, n);
+}
 
-void メイン::game_over_windows() {
-  ws_.ask({"", game_over_message, Icon::information, Buttons::ok, Answer::ok});
+void メイン::menus_after_a_game() {
   menus.start->enabled = true;
-  menus.ノルマ->enabled = settings_.quota_menu_rule();
+  menus.ノルマ->enabled = menus.コードから遊ぶ->enabled = settings_.quota_menu_rule();
   menus.オプション->enabled = true;
   menus.二番目->enabled = true;
   enable_results();
   if (play.state().quota_mode) {
     menus.ステージ変更->visible = false;
     offer_demonstration();
-    return;
   }
+}
+
+void メイン::game_over_windows() {
+  ws_.ask({"", game_over_message, Icon::information, Buttons::ok, Answer::ok});
+  menus_after_a_game();
+  if (play.state().quota_mode) return;
   優秀();
   見せる();
 }
@@ -123,7 +131,7 @@ void メイン::start() {
   menus.お手本->enabled = false;  // it would end the normal game
   menus.二番目->enabled = false;
   menus.start->enabled = false;
-  menus.ノルマ->enabled = false;
+  menus.ノルマ->enabled = menus.コードから遊ぶ->enabled = false;
   menus.オプション->enabled = false;
   得点表示.visible = true;
   Label2.visible = true;
@@ -133,7 +141,8 @@ void メイン::start() {
 void メイン::ノルマ_click() { start_quota_at(1); }
 
 void メイン::start_quota_at(int stage) {
-  for (MenuItem* item : {menus.二番目, menus.start, menus.ノルマ, menus.オプション}) item->enabled = false;
+  for (MenuItem* item : {menus.二番目, menus.start, menus.ノルマ, menus.コードから遊ぶ, menus.オプション})
+    item->enabled = false;
   ランキング& r = ranking();
   r.Command1.enabled = false;
   r.結果表示->enabled = false;

@@ -81,6 +81,7 @@ void メイン::forget_stage_help() {
 }
 
 void メイン::follow_play() {
+  menus.問題を保存->enabled = play.plays_given_stage() && given_ && !demo_;
   if (play.state().stage_setups != seen_setups_) {
     seen_setups_ = play.state().stage_setups;
     seen_landings_ = play.state().landings;

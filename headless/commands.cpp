@@ -11,7 +11,7 @@ Parser find_command(const std::string& name) {
       {"column", parse_column}, {"cell", parse_cell},     {"pieces", parse_pieces},
       {"state", parse_state},   {"answer", parse_answer}, {"click", parse_click},
       {"type", parse_type},     {"close", parse_close},   {"dump", parse_dump},
-      {"drop", parse_drop},     {"play", parse_play},
+      {"drop", parse_drop},     {"play", parse_play},     {"play-code", parse_play_code},
   };
   auto it = table.find(name);
   return it == table.end() ? nullptr : it->second;

@@ -25,6 +25,9 @@ Step parse_settle(Words&, Session&, std::ostream&);
 Step parse_wait(Words&, Session&, std::ostream&);
 Step parse_answer(Words&, Session&, std::ostream&);
 Step parse_dump(Words&, Session&, std::ostream&);
+// play-code CODE: the stage of a stage code, as the menu コードから遊ぶ plays
+// it (a code refused shows its box and changes nothing).
+Step parse_play_code(Words&, Session&, std::ostream&);
 // Ticks Timer2 and Timer3 until the resolution has ended.
 void settle_resolution(Session&, int line);
 

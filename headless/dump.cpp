@@ -182,6 +182,8 @@ std::string dump_line(Session& s) {
       .add("results", results_json(m.results))
       .add("molecules", molecules_json(m.molecules_window))
       .add("quota", quota(m))
+      .add("stage_code", m.stage_code_in_play() ? json_string(*m.stage_code_in_play()) : "null")
+      .add("clipboard", json_string(s.ws.clipboard()))
       .add("hint", hint(m))
       .add("dead_end", m.dead_end ? json_bool(*m.dead_end) : "null")
       .add("think", json_bool(m.think_time()))

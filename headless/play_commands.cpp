@@ -52,6 +52,16 @@ Step parse_menu(Words& w, Session& s, std::ostream&) {
   };
 }
 
+Step parse_play_code(Words& w, Session& s, std::ostream&) {
+  // A code wrapped over several words is one code, as in the game's box.
+  std::string code;
+  for (const std::string& part : w.rest()) code += part;
+  if (code.empty()) w.fail("missing stage code");
+  return [&s, code] {
+    if (s.main.enabled) s.main.play_code(code);
+  };
+}
+
 Step parse_key(Words& w, Session& s, std::ostream&) {
   // The modifiers as a prefix ("Ctrl+Z") or as a mask after the key ("Z 2").
   std::string name = w.word("key");

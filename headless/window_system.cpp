@@ -29,6 +29,17 @@ Answer HeadlessWindowSystem::ask(const MessageBox& box) {
   return a;
 }
 
+std::optional<std::string> HeadlessWindowSystem::ask_text(const TextQuestion& q) {
+  Answer a = Answer::no;
+  if (!answers_.empty()) {
+    a = answers_.front() == Answer::no ? Answer::no : Answer::ok;
+    answers_.pop_front();
+  }
+  boxes_.push_back({q.title.empty() ? program_title : q.title, q.prompt + "\n" + q.text, a});
+  if (a == Answer::no) return std::nullopt;
+  return q.text;
+}
+
 bool HeadlessWindowSystem::open_help(const std::string& file) {
   const bool found = std::filesystem::exists(file);  // relative to the current directory
   help_.push_back({file, found});

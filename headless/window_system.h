@@ -1,6 +1,7 @@
 #pragma once
 // The window system without windows: message boxes take queued answers,
-// sounds and help requests are recorded for the next dump. Scripts run on a
+// sounds and help requests are recorded for the next dump, and the clipboard
+// is shown in every dump. Scripts run on a
 // desktop without a system-information program, and the quit sound's wait
 // passes at once: the game sleeps there, so no tick comes meanwhile, and
 // virtual time does not move, as the program ends right after the only wait
@@ -39,6 +40,9 @@ class HeadlessWindowSystem : public QuietWindowSystem {
   bool ended() const { return ended_; }
 
   Answer ask(const MessageBox& box) override;
+  // Shown as a box of its prompt and line: a queued ok or yes confirms the
+  // line as it is, a queued no (or none) cancels.
+  std::optional<std::string> ask_text(const TextQuestion& question) override;
   void play_sound(Sound sound) override { sounds_.push_back(sound_file(sound)); }
   bool open_help(const std::string& file) override;
   void end_program() override { ended_ = true; }

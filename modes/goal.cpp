@@ -34,7 +34,9 @@ void Play::show_goal(const std::string& word) {
   // a kind that is switched off is not named until it is switched on.
   const std::string words = goal_words();  // a molecule's only for a kind of the catalogue
   const bool named = !words.empty() && (goal_type != GoalType::molecule || orderable(goal_target));
-  show(Display::goal, named ? word + std::to_string(goal_number) + "：" + words : "");
+  // A stage given whole has no number to show.
+  const std::string number = plays_given_stage() ? "" : std::to_string(goal_number);
+  show(Display::goal, named ? word + number + "：" + words : "");
 }
 
 void Play::指令達成() {

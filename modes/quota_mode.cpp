@@ -68,8 +68,11 @@ bool Play::ノルマモード関係() {
 }
 
 std::string Play::stage_announcement() const {
-  std::string text = "ステージ" + std::to_string(goal_number);
-  if (stage_cleared_.at(goal_number)) text += "(クリア済み)";
+  std::string text = given_title_;
+  if (!plays_given_stage()) {
+    text = "ステージ" + std::to_string(goal_number);
+    if (stage_cleared_.at(goal_number)) text += "(クリア済み)";
+  }
   text += "\r\n" + stage_comment_ + "\r\n" + stage_drop_text_;
   // Without command mode the goal label is hidden and the goal would be
   // said nowhere.
@@ -125,6 +128,14 @@ void Play::stage_cleared_step() {
   report(Report::turn(Report::Kind::stage_cleared, goal_number));
   if (halts()) {
     // Whatever of the resolution still runs stops where it is.
+    abandon_resolution();
+    return;
+  }
+  if (plays_given_stage()) {
+    // No stage of the course follows: play stops on the cleared board,
+    // and whoever gave the stage offers what comes next.
+    falling_active = false;
+    molecule_found = true;
     abandon_resolution();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // What the core asks of the window system. The Qt layer and the headless
 // driver each provide one; nothing in the core knows which.
+#include <optional>
 #include <string>
 
 #include "platform/sounds.h"
@@ -21,11 +22,24 @@ struct MessageBox {
   Answer default_answer = Answer::ok;
 };
 
+// A question answered with a line of text, such as a code to paste.
+struct TextQuestion {
+  std::string title;  // empty: the program title
+  std::string prompt;
+  std::string text;   // the line as the box opens, for the player to keep or change
+};
+
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
   // A modal box: returns when the player has answered.
   virtual Answer ask(const MessageBox& box) = 0;
+  // A modal box with one line to type: the line as confirmed, nullopt
+  // when the player cancelled.
+  virtual std::optional<std::string> ask_text(const TextQuestion& question) = 0;
+  // The desktop's clipboard, as text ("" when it holds none).
+  virtual std::string clipboard() = 0;
+  virtual void set_clipboard(const std::string& text) = 0;
   // Starts a sound without waiting.
   virtual void play_sound(Sound sound) = 0;
   // Opens the help file; false when there is none.

@@ -3,6 +3,7 @@
 // when it runs out) and records what the game showed and played.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ class RecordingWindowSystem : public QuietWindowSystem {
   std::vector<std::string> sounds;
   std::deque<Answer> answers;
   bool ended = false;
+  // The questions for a line of text, answered from `typed` (a nullopt
+  // cancels; when it runs out, the line as offered is confirmed).
+  std::vector<TextQuestion> questions;
+  std::deque<std::optional<std::string>> typed;
   // Looks at the game while a box is open, when set.
   std::function<void(const MessageBox&)> on_ask;
 
@@ -28,6 +33,13 @@ class RecordingWindowSystem : public QuietWindowSystem {
     Answer a = answers.front();
     answers.pop_front();
     return a;
+  }
+  std::optional<std::string> ask_text(const TextQuestion& q) override {
+    questions.push_back(q);
+    if (typed.empty()) return q.text;
+    std::optional<std::string> t = typed.front();
+    typed.pop_front();
+    return t;
   }
   void play_sound(Sound sound) override { sounds.push_back(sound_file(sound)); }
   bool system_information = false;  // whether the report can be shown

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "datafiles/atom_table_file.h"
 #include "datafiles/stage_file.h"
@@ -71,6 +72,11 @@ class Play : private PlayState {
   int last_quota_stage() const { return last_quota_stage_; }
   // The stage in play's two texts.
   const std::string& stage_comment() const { return stage_comment_; }
+  // Stage 0 of quota mode is a stage given whole, from outside the course
+  // (a code, a made puzzle): it is announced under its title, its clear is
+  // not the course's and leads to no next stage.
+  bool plays_given_stage() const { return quota_mode && goal_number == 0; }
+  const std::string& given_title() const { return given_title_; }
   const std::string& stage_drop_text() const { return stage_drop_text_; }
 
   // Two plays are the same game when what play changes, its clocks, its
@@ -79,7 +85,8 @@ class Play : private PlayState {
   friend bool operator==(const Play& a, const Play& b) {
     return a.state() == b.state() && a.clocks_ == b.clocks_ && a.random_ == b.random_ &&
            a.last_quota_stage_ == b.last_quota_stage_ && a.stage_cleared_ == b.stage_cleared_ &&
-           a.stage_comment_ == b.stage_comment_ && a.stage_drop_text_ == b.stage_drop_text_;
+           a.stage_comment_ == b.stage_comment_ && a.stage_drop_text_ == b.stage_drop_text_ &&
+           a.given_title_ == b.given_title_;
   }
   // Equal plays hash alike (the draws to come are left out).
   std::size_t hash() const;
@@ -98,6 +105,8 @@ class Play : private PlayState {
     change(static_cast<PlayState&>(*this));
   }
   void put_cleared_stages(const CourseRecord& r) { stage_cleared_ = r; }
+  // The title that announces stage 0, the stage given whole.
+  void put_given_title(std::string title) { given_title_ = std::move(title); }
   // Back to an earlier moment of the same game, an undo point kept by
   // whoever drives the play: the course stays as it is now, and the
   // displays show that moment again.
@@ -113,7 +122,8 @@ class Play : private PlayState {
 
   // ---- steps ----
   void start();                     // a normal game, under the options
-  void start_quota(int stage = 1);  // quota mode, from that stage of the stage source
+  // Quota mode, from that stage of the stage source (0: the stage given whole).
+  void start_quota(int stage = 1);
   bool key(int key, int mask);      // false: refused by its condition (not Esc)
   // The falling piece steered to column x with the arrow keys, as far as
   // the columns in the way let it: false when one stopped it.
@@ -195,6 +205,7 @@ class Play : private PlayState {
   std::uint8_t last_quota_stage_ = 30;
   CourseRecord stage_cleared_{};
   std::string stage_comment_, stage_drop_text_;
+  std::string given_title_;
   // Bumped when a stage set-up or a quota game over abandons the resolution
   // in progress: the pass that was running stops where it is.
   unsigned resolution_epoch_ = 0;

@@ -43,6 +43,7 @@ void Play::start_quota(int stage) {
   goal_armed = true;
   quota_mode = true;
   time_match = false;
+  paused = false;  // a stage given whole may be started from a pause
   score = 0;
   ノルマモード関係();
 }

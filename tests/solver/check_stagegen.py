@@ -8,8 +8,10 @@ candidate written is one the solver proves in the least number of moves the
 generator reports, within its falling list (backward construction drops each
 piece where it was taken off), and none holds a molecule at its start; the
 progress file counts at least the candidates listed, and a figure's own
-molecule is named as the catalogue names it. A finished figure that cannot
-meet its goal is refused with status 3 before the run, writing nothing.
+molecule is named as the catalogue names it. With --code the run prints
+each candidate's stage code, the one its JSON line carries. A finished
+figure that cannot meet its goal is refused with status 3 before the run,
+writing nothing.
 """
 import json
 import subprocess
@@ -46,6 +48,12 @@ def run(stagegen, args, out):
     return candidates
 
 
+def codes(stagegen, args, out):
+    done = subprocess.run([stagegen, *args, "--out", str(out), "--keep", "5", "--code"],
+                          capture_output=True, text=True, timeout=300)
+    return done.stdout.splitlines() if done.returncode == 0 else [done.stderr]
+
+
 def main():
     stagegen, solve = sys.argv[1], sys.argv[2]
     errors = []
@@ -56,6 +64,9 @@ def main():
                 errors.append(f"{args}: two runs of one seed differ")
             if not first:
                 errors.append(f"{args}: no candidate")
+            if codes(stagegen, args, Path(b)) != [c["code"] for c in first] or \
+                    not all(c["code"].startswith("PK1-") for c in first):
+                errors.append(f"{args}: --code does not print the candidates' codes")
             for c in first:
                 proof = json.loads(subprocess.run([solve, "--json", str(Path(a) / c["file"])],
                                                   capture_output=True, text=True).stdout)

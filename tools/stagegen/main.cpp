@@ -3,13 +3,13 @@
 //                  [--random-play] [--out DIR] [--keep N]
 //                  [--moves MIN-MAX] [--max-first N] [--max-random P]
 //                  [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]
-//                  [--progress FILE]
+//                  [--progress FILE] [--code]
 // Makes candidate quota stages for GOAL (a molecule's name or kindN, chainN,
 // clear, or figure: the molecule a finished figure forms),
 // proves and rates each through the stage solver, keeps those that pass the
 // filters and writes the best: stage files 1.dat.. into DIR (only a folder of
 // its own, output_folder.h) and one JSON line each on standard output, best
-// first. A summary goes to standard error. The options are checked before
+// first (with --code, each one's stage code on a line instead). A summary goes to standard error. The options are checked before
 // anything runs (options.h): a refusal exits with status 2. A finished
 // figure that cannot meet its goal exits with status 3 before the run, so
 // that a caller can tell the figure's fault from its own.
@@ -20,6 +20,7 @@
 
 #include "datafiles/atomic_write.h"
 #include "datafiles/file_errors.h"
+#include "datafiles/stage_code.h"
 #include "headless/json.h"
 #include "molecules/catalogue.h"
 #include "options.h"
@@ -89,6 +90,7 @@ std::string json_line(const Candidate& c, int file) {
   o.add("random_win", chance).add("start_holds_molecule", f.start_holds_molecule ? "true" : "false");
   o.add("molecules", molecules.str()).add("needs_keys", f.needs_keys ? "true" : "false");
   o.add("positions", std::to_string(f.positions));
+  o.add("code", json_string(stage_code(record_of(c.sketch))));
   return o.str();
 }
 
@@ -145,7 +147,8 @@ class Generator {
       stages.push_back(record_of(c.sketch));
     }
     out.replace(stages);
-    for (std::size_t n = 1; n <= stages.size(); ++n) std::cout << json_line(pool_[n - 1], int(n)) << "\n";
+    for (std::size_t n = 1; n <= stages.size(); ++n)
+      std::cout << (o_.codes ? stage_code(stages[n - 1]) : json_line(pool_[n - 1], int(n))) << "\n";
     std::cerr << "pirukan-stagegen: " << drawn_ << " drawn, " << rated_ << " rated, " << accepted_ << " passed the filters in "
               << elapsed_ << " s: " << accepted_ * 3600.0 / std::max(elapsed_, 1e-9) << " candidates per hour\n";
   }

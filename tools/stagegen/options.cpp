@@ -77,6 +77,10 @@ Options read_options(int argc, char** argv) {
       (a == "--random-play" ? o.random_play : o.start_molecule) = true;
       continue;
     }
+    if (a == "--code") {
+      o.codes = true;
+      continue;
+    }
     if (i + 1 == argc) throw BadOption("unrecognized option '" + a + "' or its value missing");
     const std::string v = argv[++i];
     if (a == "--goal") {

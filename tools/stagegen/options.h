@@ -42,6 +42,7 @@ struct Options {
   double max_random = 1;
   std::uint64_t max_paths = solve::shortest_paths_cap;  // the count stops there: no filter
   bool start_molecule = false;  // allowed
+  bool codes = false;  // standard output: each candidate's stage code instead of its JSON line
   solve::Limits limits{5, std::size_t(256) << 20, 8};
 
   // The bounds of the filters and of the output: a least number of moves

@@ -20,6 +20,10 @@ class QtWindowSystem : public WindowSystem {
   explicit QtWindowSystem(Installation installation);
   ~QtWindowSystem() override;
   Answer ask(const MessageBox& box) override;
+  // A box with a line edit (qt_text_question.cpp).
+  std::optional<std::string> ask_text(const TextQuestion& question) override;
+  std::string clipboard() override;
+  void set_clipboard(const std::string& text) override;
   void play_sound(Sound sound) override;
   // The help document (HTML) that stands for the file, in the game's own
   // help viewer; false when the installation has none.

@@ -1,6 +1,9 @@
 // The game's window system on Qt: its message boxes answer like the game's
 // boxes, in Japanese, and a missing sound or help file disturbs nothing.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QClipboard>
@@ -77,6 +80,39 @@ class WindowSystemTest : public QObject {
     QCOMPARE(icon, QMessageBox::Question);
     QVERIFY2(yes.contains("はい") && no.contains("いいえ"), qPrintable(yes + " " + no));
     QCOMPARE(default_button, no);
+  }
+
+  void a_line_question_offers_its_text_and_is_confirmed_or_cancelled() {
+    QtWindowSystem ws(nowhere());
+    for (bool confirm : {true, false}) {
+      QString title, offered;
+      auto* poll = new QTimer;
+      QObject::connect(poll, &QTimer::timeout, [&, poll, confirm] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->deleteLater();
+        poll->stop();
+        title = box->windowTitle();
+        auto* line = box->findChild<QLineEdit*>();
+        offered = line->text();
+        line->end(false);
+        QTest::keyClicks(line, "X");
+        QTest::keyClick(line, confirm ? Qt::Key_Return : Qt::Key_Escape);
+      });
+      poll->start(10);
+      const auto typed = ws.ask_text({"コードから遊ぶ", "コードを入力して下さい。", "PK1-"});
+      QCOMPARE(title, QString("コードから遊ぶ"));
+      QCOMPARE(offered, QString("PK1-"));
+      QCOMPARE(typed, confirm ? std::optional<std::string>("PK1-X") : std::nullopt);
+    }
+  }
+
+  void the_clipboard_holds_what_was_put_on_it() {
+    QtWindowSystem ws(nowhere());
+    ws.set_clipboard("PK1-008020R112V2R5");
+    QCOMPARE(QApplication::clipboard()->text(), QString("PK1-008020R112V2R5"));
+    QApplication::clipboard()->setText("水");
+    QCOMPARE(ws.clipboard(), std::string("水"));
   }
 
   void ok_box_keeps_its_own_title() {

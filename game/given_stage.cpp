@@ -1,0 +1,38 @@
+// A stage given whole, not read from the data folder: a code pasted now, a
+// made puzzle later. Quota mode plays it as stage 0, so that nothing of the
+// course (its record, its check marks, its next stage) is touched by it.
+#include "game/main_window.h"
+
+namespace pirukan {
+
+bool メイン::play_given_stage(const StageRecord& stage, std::string title) {
+  const PlayState& now = play.state();
+  if (demo_) return false;
+  // In quota mode a stage is changed between pieces, as from the stage
+  // menus; a normal game is never broken off.
+  if (now.falling_active && (!now.quota_mode || (!play.clocks().fall && !now.paused))) return false;
+  if (way_asked_) forget_way_question();
+  given_ = GivenStage{stage, title, false};
+  lost_stages_[0] = false;
+  play.put_given_title(std::move(title));
+  start_quota_at(0);
+  return true;
+}
+
+void メイン::after_given_clear() {
+  given_clear_told_ = false;
+  // The course's next stage is not this stage's: the player chooses.
+  const Answer again = ws_.ask({"", "この問題をもう一度遊びますか？\r\n（「いいえ」でノルマモードを終わります）",
+                                Icon::question, Buttons::yes_no, Answer::yes});
+  if (again == Answer::yes)
+    start_quota_at(0);
+  else
+    end_given_stage();
+}
+
+void メイン::end_given_stage() {
+  // As a game over, without its box: the board stays as cleared.
+  menus_after_a_game();
+}
+
+}  // namespace pirukan
