@@ -129,7 +129,7 @@ class SettingsWindowTest : public QObject {
     QTest::mouseClick(&dialog().ok_button(), Qt::LeftButton);
     QTRY_VERIFY(w_->main->isActiveWindow());
     QTest::keyClick(w_->main.get(), Qt::Key_F2, Qt::ControlModifier);
-    QVERIFY(!w_->game.play.quota_mode);
+    QVERIFY(!w_->game.play.state().quota_mode);
     QCOMPARE(w_->game.発生物質表示.text, std::string("設定の指令モードで選べます"));
     QCOMPARE(w_->main->widget_of(w_->game.発生物質表示).text(), QString("設定の指令モードで選べます"));
   }
