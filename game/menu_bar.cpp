@@ -6,13 +6,16 @@ namespace pirukan {
 void メイン::build_menu() {
   MenuItem game = menu_item("", "Zarumeta(&S)");
   game.add(menu_item("start", "通常モードで開始(&S)", "F2")).on_click = [this] { start(); };
+  // Each item is set up before the next is added: adding moves the items
+  // already in the menu.
+  const std::string quota_tip = "ゲーム中でないときに、設定(Ctrl+O)で「指令モード」にチェックを入れると選べます。";
   MenuItem& quota = game.add(menu_item("ノルマ", "ノルマモードで開始(&N)", "Ctrl+F2"));
   quota.on_click = [this] { ノルマ_click(); };
-  quota.greyed_tip = "ゲーム中でないときに、設定(Ctrl+O)で「指令モード」にチェックを入れると選べます。";
+  quota.greyed_tip = quota_tip;
   quota.greyed_note = quota_greyed_note;
   MenuItem& from_code = game.add(menu_item("コードから遊ぶ", "コードから遊ぶ(&P)..."));
   from_code.on_click = [this] { コードから遊ぶ_click(); };
-  from_code.greyed_tip = quota.greyed_tip;
+  from_code.greyed_tip = quota_tip;
   from_code.greyed_note = quota_greyed_note;
   MenuItem& demo = game.add(menu_item("お手本", "お手本(&D)"));
   demo.enabled = false;
