@@ -24,6 +24,12 @@ class GameTest : public ::testing::Test {
   メイン game{settings, ws, data.path()};
 
   void SetUp() override { game.load(); }
+  // The options with which the game offers quota mode.
+  void offer_quota() {
+    settings.set(settings.F原子, 1);
+    settings.set(settings.タイムアタック, 0);
+    settings.select(0);
+  }
 
   void put_board(const std::vector<std::string>& rows_top_down) {
     testing::put_board(game.play, rows_top_down);

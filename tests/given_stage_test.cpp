@@ -16,10 +16,7 @@ class GivenStage : public testing::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    // The options with which the game offers quota mode.
-    settings.set(settings.F原子, 1);
-    settings.set(settings.タイムアタック, 0);
-    settings.select(0);
+    offer_quota();
   }
   StageRecord shipped(int n) { return read_stage_for_game(data.path(), n); }
   std::string last_box() const { return ws.boxes.empty() ? "" : ws.boxes.back().text; }

@@ -12,10 +12,7 @@ class QuotaComforts : public testing::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    // The options with which the game offers quota mode.
-    settings.set(settings.F原子, 1);
-    settings.set(settings.タイムアタック, 0);
-    settings.select(0);
+    offer_quota();
   }
   void start_stage(int n) {
     if (!game.play.clocks().fall) game.ノルマ_click();

@@ -22,10 +22,7 @@ class QuotaHelp : public testing::GameTest {
   void SetUp() override {
     game.set_advice(&advisor);
     GameTest::SetUp();
-    // The options with which the game offers quota mode.
-    settings.set(settings.F原子, 1);
-    settings.set(settings.タイムアタック, 0);
-    settings.select(0);
+    offer_quota();
     game.ノルマ_click();
   }
 
