@@ -25,34 +25,21 @@
 #include "options.h"
 #include "output_folder.h"
 #include "platform/option_values.h"
+#include "generator/filters.h"
+#include "generator/sources.h"
 #include "solver/rating.h"
 #include "solver/script.h"
-#include "solver/stage_play.h"
-#include "sources.h"
 
 namespace {
 using namespace pirukan;
 using namespace pirukan::stagegen;
+using namespace pirukan::generator;
 
 struct Candidate {
   Sketch sketch;
   solve::StageRating figures;
   bool passes = false;
 };
-
-// The stage's rating, when it is solved within the limits.
-std::optional<solve::StageRating> rated(const StageRecord& stage, const solve::Limits& limits) {
-  solve::StagePlay play(stage, std::nullopt);
-  solve::StageRating r = solve::rate(play, stage.falling_count(), limits);
-  if (r.verdict != solve::Verdict::solved) return std::nullopt;
-  return r;
-}
-
-bool passes(const solve::StageRating& f, const Options& o) {
-  return f.least_moves >= o.moves.least && f.least_moves <= o.moves.most && f.winning_first_moves <= o.max_first &&
-         f.random_win <= o.max_random && f.shortest_paths <= o.max_paths &&
-         (o.start_molecule || !f.start_holds_molecule);
-}
 
 // Best first: those that pass, then the ones with fewer ways through
 // (winning first moves, shortest paths, the random chance), then more moves.
@@ -128,7 +115,7 @@ class Generator {
       ++rated_;
       const std::optional<solve::StageRating> f = rated(record_of(*s), o_.limits);
       if (!f) continue;
-      Candidate c{*s, *f, passes(*f, o_)};
+      Candidate c{*s, *f, passes(*f, o_.filters)};
       accepted_ += c.passes;
       if (c.passes) report_progress();
       pool_.insert(std::upper_bound(pool_.begin(), pool_.end(), c, better), c);

@@ -2,7 +2,7 @@
 
 #include "sources.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 namespace {
 // The middle column stays low enough that a piece can always be released.
 constexpr int tallest_middle = 6, tallest_side = 7;
@@ -130,4 +130,4 @@ std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng
   return take_off(s, pieces, rng);
 }
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

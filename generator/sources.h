@@ -6,7 +6,7 @@
 
 #include "sketch.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 
 using Rng = std::mt19937_64;
 
@@ -34,4 +34,4 @@ PieceCode random_atom(Rng& rng);
 // neighbours in the list change places.
 Sketch mutate(const Sketch& s, std::size_t longest_list, Rng& rng);
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

@@ -1,7 +1,7 @@
 #include "solver/stage_play.h"
 #include "sources.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 PieceCode random_atom(Rng& rng) {
   // Weighted towards the atoms that pair most, as the game's own draws are.
   static constexpr std::array<PieceCode, 12> drawn{1, 1, 1, 2, 2, 3, 3, 3, 4, 5, 5, 6};
@@ -28,4 +28,4 @@ std::optional<Sketch> random_play(const Goal& goal, int pieces, Rng& rng) {
   return s;
 }
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator
