@@ -4,6 +4,7 @@
 //                  [--moves MIN-MAX] [--max-first N] [--max-random P]
 //                  [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]
 //                  [--progress FILE]
+// pirukan-stagegen --goal GOAL --level LEVEL [--seed N] [--out DIR] [--progress FILE]
 // Makes candidate quota stages for GOAL (a molecule's name or kindN, chainN,
 // clear, or figure: the molecule a finished figure forms),
 // proves and rates each through the stage solver, keeps those that pass the
@@ -12,7 +13,10 @@
 // first. A summary goes to standard error. The options are checked before
 // anything runs (options.h): a refusal exits with status 2. A finished
 // figure that cannot meet its goal exits with status 3 before the run, so
-// that a caller can tell the figure's fault from its own.
+// that a caller can tell the figure's fault from its own. With --level
+// (易しい, 普通, 難しい, 達人) it makes one puzzle that keeps the level's
+// promises (generator/puzzle.h), as long as that takes, and writes it as
+// 1.dat with one JSON line of its figures.
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -26,6 +30,7 @@
 #include "output_folder.h"
 #include "platform/option_values.h"
 #include "generator/filters.h"
+#include "generator/puzzle.h"
 #include "generator/sources.h"
 #include "solver/rating.h"
 #include "solver/script.h"
@@ -190,9 +195,29 @@ constexpr const char* usage =
     "  COLUMNS are five columns of symbols from the bottom up, \"/\" between them; a\n"
     "  board without falling pieces holds the finished figure, taken apart backwards\n"
     "  (figure: for the molecule it forms); one that cannot meet GOAL exits with 3.\n"
-    "  --progress FILE keeps the number of candidates passed so far in FILE\n";
+    "  --progress FILE keeps the number of candidates passed so far in FILE\n"
+    "  --level 易しい|普通|難しい|達人 makes one puzzle of GOAL (figure: of a molecule\n"
+    "  drawn from the seed) to the level's promises, however many draws it takes\n";
 
 constexpr int exit_refused = 2, exit_no_figure = 3;
+
+// One puzzle of the level, into the folder and as a JSON line.
+void make_one(const Options& o, const OutputFolder& out) {
+  const std::atomic<bool> never{false};
+  const PuzzleOrder order{PuzzleGoal{o.goal->type, o.goal->target}, *o.level, o.seed};
+  const MadePuzzle made = make_puzzle(order, {}, never);
+  out.replace({made.stage});
+  if (!o.progress.empty()) write_file_whole(o.progress, "1\n");
+  char chance[32];
+  std::snprintf(chance, sizeof chance, "%.3g", made.rating.random_win);
+  sim::JsonList line = sim::json_object();
+  line.add("file", sim::json_string("1.dat")).add("level", sim::json_string(std::string(level_name(*o.level))));
+  line.add("goal_type", std::to_string(int(made.stage.goal_type))).add("goal_target", std::to_string(made.stage.goal_target));
+  line.add("least_moves", std::to_string(made.rating.least_moves));
+  line.add("winning_first_moves", std::to_string(made.rating.winning_first_moves)).add("random_win", chance);
+  line.add("drawn", std::to_string(made.drawn));
+  std::cout << line.str() << "\n";
+}
 
 // A finished figure's goal, "figure" made the molecule it forms; nothing,
 // said on standard error, when the figure cannot meet the goal.
@@ -220,6 +245,10 @@ int main(int argc, char** argv) {
   }
   try {
     const OutputFolder out(o->out);
+    if (o->level) {
+      make_one(*o, out);
+      return 0;
+    }
     Generator g(*o);
     g.run();
     g.write(out);

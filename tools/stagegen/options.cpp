@@ -63,6 +63,13 @@ std::array<std::vector<PieceCode>, columns> board_of(std::string_view option, co
   return stacks;
 }
 
+generator::Level level_option(std::string_view option, const std::string& text) {
+  using generator::Level;
+  for (Level l : {Level::easy, Level::normal, Level::hard, Level::master})
+    if (generator::level_name(l) == text) return l;
+  throw BadOption(named(option) + "takes 易しい, 普通, 難しい or 達人, not '" + text + "'");
+}
+
 void refuse_unless(bool holds, const std::string& why) {
   if (!holds) throw BadOption(why);
 }
@@ -93,6 +100,8 @@ Options read_options(int argc, char** argv) {
       o.seconds = solve::seconds_limit(a, v);
     } else if (a == "--tries") {
       o.tries = whole_option(a, v, 1LL, 1'000'000'000'000LL);
+    } else if (a == "--level") {
+      o.level = level_option(a, v);
     } else if (a == "--from") {
       refuse_unless(!v.empty(), named(a) + "takes a stage file, not ''");
       o.from = v;
@@ -129,6 +138,7 @@ Options read_options(int argc, char** argv) {
   refuse_unless(o.goal || o.from, "--goal or --from is needed");
   refuse_unless(!o.board || (o.goal && !o.from), "--board needs --goal and goes without --from");
   refuse_unless(!falling || o.board, "--falling needs --board");
+  refuse_unless(!o.level || (o.goal && !o.from && !o.board), "--level needs --goal and goes without --from and --board");
   refuse_unless(!o.goal || o.goal->name != generator::figure_goal_name || (o.board && o.falling.empty()),
                 "--goal figure needs --board without --falling");
   return o;

@@ -12,6 +12,7 @@
 
 #include "generator/filters.h"
 #include "generator/goal.h"
+#include "generator/puzzle_order.h"
 #include "solver/search.h"
 
 namespace pirukan::stagegen {
@@ -38,6 +39,9 @@ struct Options {
   std::filesystem::path progress;
   int keep = 20;
   Filters filters;
+  // One puzzle made to this level's promises instead of a run of
+  // candidates (generator/puzzle.h): --goal and --seed make the order.
+  std::optional<generator::Level> level;
   solve::Limits limits{5, std::size_t(256) << 20, 8};
 
   // The bound of the output: the candidates kept in memory are four times
