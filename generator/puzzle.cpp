@@ -10,17 +10,24 @@
 
 namespace pirukan::generator {
 namespace {
-// The walk's tables stay under this, so that making a puzzle stays well
-// under 256 MiB with everything else; a candidate that needs more is
-// dropped, and drops the same way on every machine.
-constexpr std::size_t rating_memory = std::size_t(160) << 20;
+// The walk's tables stay under this: making a puzzle stays well under
+// 256 MiB, and a candidate whose walk would need more (long lists with
+// much hydrogen open the conversion keys and millions of positions) is
+// dropped after a second or so instead of many, the same way on every
+// machine.
+constexpr std::size_t rating_memory = std::size_t(64) << 20;
 // The candidates kept for mutation, nearest the promises first.
 constexpr std::size_t pool_size = 8;
 
-// The molecules a goal is drawn from: fixed atoms, at least three of them
-// so that the figure is worth building, and not the fusion, which is no
-// figure on the board.
-bool drawable_molecule(int kind) { return atoms_of_kind(kind).size() >= 3 && kind != kind::水素核融合; }
+// The molecules a goal is drawn from: three to five fixed atoms, enough for
+// a figure worth building and few enough for a quick walk (the larger ones
+// often need a conversion key to be finished at all). Water is left to those
+// who ask for it: its figure finishes in too many ways, and no 難しい water
+// puzzle came within a minute.
+bool drawable_molecule(int kind) {
+  const std::size_t atoms = atoms_of_kind(kind).size();
+  return atoms >= 3 && atoms <= 5 && kind != kind::水素核融合 && kind != kind::水;
+}
 
 Goal goal_of(const PuzzleGoal& asked, Rng& rng) {
   GoalType type = asked.type;
@@ -84,12 +91,12 @@ class Making {
     made.seed = seed;
     for (; !stop_.load(std::memory_order_relaxed); ++drawn_) {
       const std::optional<Sketch> s = next();
+      if (progress) progress(PuzzleProgress{drawn_, rated_});
       if (!s || s->falling.size() < std::size_t(promises_.moves.least) || first_molecule(board_of(*s))) continue;
       const StageRecord record = record_of(*s);
       if (plainly_easy(record, promises_, rng_)) continue;
       ++rated_;
       const std::optional<solve::StageRating> r = rated(record, limits);
-      if (progress) progress(PuzzleProgress{drawn_ + 1, rated_});
       if (!r) continue;
       if (passes(*r, promises_)) {
         made.stage = record;

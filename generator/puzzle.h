@@ -21,7 +21,7 @@ struct PuzzleProgress {
   long long drawn = 0;  // candidates drawn so far
   long long rated = 0;  // of those, the ones the solver rated
 };
-// Called after each rating, on the making's thread.
+// Called as each candidate is drawn, on the making's thread.
 using Progress = std::function<void(const PuzzleProgress&)>;
 
 // The level's promises as the generator's filters.
