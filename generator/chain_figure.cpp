@@ -16,6 +16,7 @@
 namespace pirukan::generator {
 namespace {
 using Stacks = std::array<std::vector<PieceCode>, columns>;
+constexpr int slips_per_link = 8, slips_per_figure = 120;
 
 Board board_of(const Stacks& stacks) {
   Sketch s;
@@ -140,6 +141,24 @@ std::optional<std::vector<Cell>> slip_in(Stacks& stacks, const std::vector<Cell>
   return std::nullopt;
 }
 
+// Slips in `links` more links, the first under a cell of `breaking`. A
+// board where no link fits is a dead end the link before led to: that one
+// is slipped in again elsewhere, a few times at each depth, until the
+// budget of slips for the figure runs out.
+bool grow(Stacks& stacks, const std::vector<Cell>& breaking, int links, Rng& rng, int& budget) {
+  if (links == 0) return true;
+  for (int tries = 0; tries < slips_per_link && budget > 0; ++tries) {
+    --budget;
+    Stacks trial = stacks;
+    const std::optional<std::vector<Cell>> cells = slip_in(trial, breaking, rng);
+    if (cells && grow(trial, *cells, links - 1, rng, budget)) {
+      stacks = trial;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Whether the figure meets its goal in play when its first molecule's
 // topmost atom falls last.
 bool meets_goal(const Sketch& figure) {
@@ -170,14 +189,8 @@ std::optional<Sketch> chain_figure(const Goal& goal, Rng& rng) {
   if (!clear)
     for (auto& stack : s.stacks)
       for (int n = std::uniform_int_distribution<int>(0, 2)(rng); n > 0; --n) stack.push_back(filler_piece(rng));
-  std::vector<Cell> breaking;
-  for (int link = 0; link < links; ++link) {
-    std::optional<std::vector<Cell>> cells;
-    for (int tries = 0; tries < 20 && !cells; ++tries) cells = slip_in(s.stacks, breaking, rng);
-    if (!cells) return std::nullopt;
-    breaking = *cells;
-  }
-  if (!meets_goal(s)) return std::nullopt;
+  int budget = slips_per_figure;
+  if (!grow(s.stacks, {}, links, rng, budget) || !meets_goal(s)) return std::nullopt;
   return s;
 }
 
