@@ -10,12 +10,21 @@
 
 namespace pirukan::generator {
 namespace {
-// The walk's tables stay under this: making a puzzle stays well under
-// 256 MiB, and a candidate whose walk would need more (long lists with
-// much hydrogen open the conversion keys and millions of positions) is
-// dropped after a second or so instead of many, the same way on every
-// machine.
-constexpr std::size_t rating_memory = std::size_t(64) << 20;
+// The walk's tables stay under this for each level: making a puzzle stays
+// well under 256 MiB, and a candidate whose walk is far larger than the
+// level's puzzles need (long lists with much hydrogen open the conversion
+// keys and millions of positions) is dropped within a fraction of a second
+// instead of seconds, the same way on every machine.
+std::size_t rating_memory(Level level) {
+  constexpr std::size_t mib = std::size_t(1) << 20;
+  switch (level) {
+    case Level::easy:
+    case Level::normal: return 16 * mib;
+    case Level::hard: return 32 * mib;
+    case Level::master: return 96 * mib;
+  }
+  return 16 * mib;
+}
 // The candidates kept for mutation, nearest the promises first.
 constexpr std::size_t pool_size = 8;
 
@@ -82,11 +91,14 @@ std::string comment_of(const solve::StageRating& r) {
 
 class Making {
  public:
+  // An order no goal can be drawn for is refused at once.
   Making(const PuzzleOrder& order, const std::atomic<bool>& stop)
-      : promises_(promises_of(order.level)), rng_(order.seed), goal_(goal_of(order.goal, rng_)), stop_(stop) {}
+      : level_(order.level), promises_(promises_of(order.level)), rng_(order.seed), asked_(order.goal), stop_(stop) {
+    goal_of(asked_, rng_);
+  }
 
   MadePuzzle run(const Progress& progress, std::uint64_t seed) {
-    const solve::Limits limits{0, rating_memory, solve::Limits{}.diamonds_after_list, &stop_};
+    const solve::Limits limits{0, rating_memory(level_), solve::Limits{}.diamonds_after_list, &stop_};
     MadePuzzle made;
     made.seed = seed;
     for (; !stop_.load(std::memory_order_relaxed); ++drawn_) {
@@ -124,12 +136,16 @@ class Making {
     // A new one is built until one comes out, so that the ratings are
     // shared alike between the new and the mutated: most builds meet a
     // dead end within microseconds, a mutation never does.
+    // What the order leaves open (the goal, the molecule, the chain's
+    // length) is drawn again for each build, so that no one draw that
+    // makes no puzzle of the level holds the making up.
     for (int build = 0; build < builds_per_draw; ++build) {
+      const Goal goal = goal_of(asked_, rng_);
       const int pieces = std::uniform_int_distribution<int>(band.least, band.most)(rng_);
       std::optional<Sketch> s;
-      if (goal_.type == GoalType::molecule) {
-        s = backward(goal_, pieces, rng_);
-      } else if (const std::optional<Sketch> figure = chain_figure(goal_, rng_)) {
+      if (goal.type == GoalType::molecule) {
+        s = backward(goal, pieces, rng_);
+      } else if (const std::optional<Sketch> figure = chain_figure(goal, rng_)) {
         s = backward_from(*figure, pieces, rng_);
       }
       if (s) return s;
@@ -146,9 +162,10 @@ class Making {
     if (pool_.size() > pool_size) pool_.pop_back();
   }
 
+  Level level_;
   Filters promises_;
   Rng rng_;
-  Goal goal_;
+  PuzzleGoal asked_;
   const std::atomic<bool>& stop_;
   std::vector<Candidate> pool_;  // nearest first
   long long drawn_ = 0, rated_ = 0;
