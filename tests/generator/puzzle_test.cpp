@@ -40,7 +40,7 @@ TEST(DailyOrder, IsTheSameForOneDateAndHardForEveryDate) {
 
 TEST(DailyPuzzle, OneDateMakesOneStage) {
   // A day whose puzzle is quick to make.
-  const PuzzleOrder order = daily_order(2027, 1, 12);
+  const PuzzleOrder order = daily_order(2027, 1, 9);
   const std::atomic<bool> go_on{false};
   const MadePuzzle first = make_puzzle(order, {}, go_on), second = make_puzzle(order, {}, go_on);
   ASSERT_FALSE(first.stopped);
