@@ -139,7 +139,8 @@ class Making {
     // What the order leaves open (the goal, the molecule, the chain's
     // length) is drawn again for each build, so that no one draw that
     // makes no puzzle of the level holds the making up.
-    for (int build = 0; build < builds_per_draw; ++build) {
+    // A thousand chain figures take seconds: the stop is heeded between them.
+    for (int build = 0; build < builds_per_draw && !stop_.load(std::memory_order_relaxed); ++build) {
       const Goal goal = goal_of(asked_, rng_);
       const int pieces = std::uniform_int_distribution<int>(band.least, band.most)(rng_);
       std::optional<Sketch> s;
