@@ -41,6 +41,7 @@ StageGraph Solver::walk() {
     const std::size_t level_end = g.positions.size();
     for (std::size_t i = level; i < level_end; ++i) {
       if (i % 64 == 63 && out_of_time()) return finish(Verdict::time_limit);
+      if (i % 64 == 63 && stopped()) return finish(Verdict::stopped);
       g.first_edge.push_back(std::uint32_t(g.edges.size()));
       const Position here = g.positions[i];
       const std::vector<Moves::Converted>& converted = moves_.conversions(here, i > 0);

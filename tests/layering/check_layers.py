@@ -27,6 +27,7 @@ LAYER_OF_FOLDER = [
     ("editor/", "editor"),
     ("headless/", "headless"),
     ("solver/", "solver"),
+    ("generator/", "generator"),
     ("tests/base/", "base_tests"),
 ]
 
@@ -46,8 +47,11 @@ MAY_INCLUDE = {
     "headless": {"base", "molecules", "windows", "play", "game", "modes", "editor", "headless", "solver"},
     # The solver plays the game core; its program borrows the driver's JSON.
     "solver": {"base", "molecules", "windows", "play", "game", "solver", "headless"},
+    # The generator builds stages through the game core and proves them with
+    # the solver; the game and the generator's program both use it.
+    "generator": {"base", "molecules", "windows", "play", "game", "solver", "generator"},
     "qt_common": {"base", "qt_common", "qt"},
-    "qt_game": {"base", "molecules", "windows", "play", "game", "modes", "solver", "qt_common", "qt_game", "qt"},
+    "qt_game": {"base", "molecules", "windows", "play", "game", "modes", "solver", "generator", "qt_common", "qt_game", "qt"},
     "qt_editor": {"base", "editor", "qt_common", "qt_editor", "qt"},
     "base_tests": {"base", "base_tests"},
 }

@@ -4,6 +4,7 @@
 //                  [--moves MIN-MAX] [--max-first N] [--max-random P]
 //                  [--max-paths N] [--start-molecule] [--limit S] [--memory MIB]
 //                  [--progress FILE] [--code]
+// pirukan-stagegen --goal GOAL --level LEVEL [--seed N] [--out DIR] [--progress FILE]
 // Makes candidate quota stages for GOAL (a molecule's name or kindN, chainN,
 // clear, or figure: the molecule a finished figure forms),
 // proves and rates each through the stage solver, keeps those that pass the
@@ -12,7 +13,10 @@
 // first (with --code, each one's stage code on a line instead). A summary goes to standard error. The options are checked before
 // anything runs (options.h): a refusal exits with status 2. A finished
 // figure that cannot meet its goal exits with status 3 before the run, so
-// that a caller can tell the figure's fault from its own.
+// that a caller can tell the figure's fault from its own. With --level
+// (易しい, 普通, 難しい, 達人) it makes one puzzle that keeps the level's
+// promises (generator/puzzle.h), as long as that takes, and writes it as
+// 1.dat with one JSON line of its figures.
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -26,34 +30,22 @@
 #include "options.h"
 #include "output_folder.h"
 #include "platform/option_values.h"
+#include "generator/filters.h"
+#include "generator/puzzle.h"
+#include "generator/sources.h"
 #include "solver/rating.h"
 #include "solver/script.h"
-#include "solver/stage_play.h"
-#include "sources.h"
 
 namespace {
 using namespace pirukan;
 using namespace pirukan::stagegen;
+using namespace pirukan::generator;
 
 struct Candidate {
   Sketch sketch;
   solve::StageRating figures;
   bool passes = false;
 };
-
-// The stage's rating, when it is solved within the limits.
-std::optional<solve::StageRating> rated(const StageRecord& stage, const solve::Limits& limits) {
-  solve::StagePlay play(stage, std::nullopt);
-  solve::StageRating r = solve::rate(play, stage.falling_count(), limits);
-  if (r.verdict != solve::Verdict::solved) return std::nullopt;
-  return r;
-}
-
-bool passes(const solve::StageRating& f, const Options& o) {
-  return f.least_moves >= o.moves.least && f.least_moves <= o.moves.most && f.winning_first_moves <= o.max_first &&
-         f.random_win <= o.max_random && f.shortest_paths <= o.max_paths &&
-         (o.start_molecule || !f.start_holds_molecule);
-}
 
 // Best first: those that pass, then the ones with fewer ways through
 // (winning first moves, shortest paths, the random chance), then more moves.
@@ -130,7 +122,7 @@ class Generator {
       ++rated_;
       const std::optional<solve::StageRating> f = rated(record_of(*s), o_.limits);
       if (!f) continue;
-      Candidate c{*s, *f, passes(*f, o_)};
+      Candidate c{*s, *f, passes(*f, o_.filters)};
       accepted_ += c.passes;
       if (c.passes) report_progress();
       pool_.insert(std::upper_bound(pool_.begin(), pool_.end(), c, better), c);
@@ -206,9 +198,29 @@ constexpr const char* usage =
     "  COLUMNS are five columns of symbols from the bottom up, \"/\" between them; a\n"
     "  board without falling pieces holds the finished figure, taken apart backwards\n"
     "  (figure: for the molecule it forms); one that cannot meet GOAL exits with 3.\n"
-    "  --progress FILE keeps the number of candidates passed so far in FILE\n";
+    "  --progress FILE keeps the number of candidates passed so far in FILE\n"
+    "  --level 易しい|普通|難しい|達人 makes one puzzle of GOAL (figure: of a molecule\n"
+    "  drawn from the seed) to the level's promises, however many draws it takes\n";
 
 constexpr int exit_refused = 2, exit_no_figure = 3;
+
+// One puzzle of the level, into the folder and as a JSON line.
+void make_one(const Options& o, const OutputFolder& out) {
+  const std::atomic<bool> never{false};
+  const PuzzleOrder order{PuzzleGoal{o.goal->type, o.goal->target}, *o.level, o.seed};
+  const MadePuzzle made = make_puzzle(order, {}, never);
+  out.replace({made.stage});
+  if (!o.progress.empty()) write_file_whole(o.progress, "1\n");
+  char chance[32];
+  std::snprintf(chance, sizeof chance, "%.3g", made.rating.random_win);
+  sim::JsonList line = sim::json_object();
+  line.add("file", sim::json_string("1.dat")).add("level", sim::json_string(std::string(level_name(*o.level))));
+  line.add("goal_type", std::to_string(int(made.stage.goal_type))).add("goal_target", std::to_string(made.stage.goal_target));
+  line.add("least_moves", std::to_string(made.rating.least_moves));
+  line.add("winning_first_moves", std::to_string(made.rating.winning_first_moves)).add("random_win", chance);
+  line.add("drawn", std::to_string(made.drawn));
+  std::cout << line.str() << "\n";
+}
 
 // A finished figure's goal, "figure" made the molecule it forms; nothing,
 // said on standard error, when the figure cannot meet the goal.
@@ -236,6 +248,10 @@ int main(int argc, char** argv) {
   }
   try {
     const OutputFolder out(o->out);
+    if (o->level) {
+      make_one(*o, out);
+      return 0;
+    }
     Generator g(*o);
     g.run();
     g.write(out);

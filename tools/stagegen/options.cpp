@@ -63,6 +63,13 @@ std::array<std::vector<PieceCode>, columns> board_of(std::string_view option, co
   return stacks;
 }
 
+generator::Level level_option(std::string_view option, const std::string& text) {
+  using generator::Level;
+  for (Level l : {Level::easy, Level::normal, Level::hard, Level::master})
+    if (generator::level_name(l) == text) return l;
+  throw BadOption(named(option) + "takes 易しい, 普通, 難しい or 達人, not '" + text + "'");
+}
+
 void refuse_unless(bool holds, const std::string& why) {
   if (!holds) throw BadOption(why);
 }
@@ -74,7 +81,7 @@ Options read_options(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--random-play" || a == "--start-molecule") {
-      (a == "--random-play" ? o.random_play : o.start_molecule) = true;
+      (a == "--random-play" ? o.random_play : o.filters.start_molecule) = true;
       continue;
     }
     if (a == "--code") {
@@ -84,7 +91,7 @@ Options read_options(int argc, char** argv) {
     if (i + 1 == argc) throw BadOption("unrecognized option '" + a + "' or its value missing");
     const std::string v = argv[++i];
     if (a == "--goal") {
-      o.goal = parse_goal(v);
+      o.goal = generator::parse_goal(v);
       refuse_unless(o.goal.has_value(), named(a) + "takes a molecule kind's name, kind0..kind50, chain2..chain9, clear or figure, not '" +
                                             v + "'");
     } else if (a == "--seed") {
@@ -92,11 +99,13 @@ Options read_options(int argc, char** argv) {
     } else if (a == "--pieces") {
       o.pieces = range_option(a, v, 1, most_falling_for_game);
     } else if (a == "--moves") {
-      o.moves = range_option(a, v, 1, Options::most_moves);
+      o.filters.moves = range_option(a, v, 1, Filters::most_moves);
     } else if (a == "--seconds") {
       o.seconds = solve::seconds_limit(a, v);
     } else if (a == "--tries") {
       o.tries = whole_option(a, v, 1LL, 1'000'000'000'000LL);
+    } else if (a == "--level") {
+      o.level = level_option(a, v);
     } else if (a == "--from") {
       refuse_unless(!v.empty(), named(a) + "takes a stage file, not ''");
       o.from = v;
@@ -117,11 +126,11 @@ Options read_options(int argc, char** argv) {
     } else if (a == "--keep") {
       o.keep = whole_option(a, v, 1, Options::most_kept);
     } else if (a == "--max-first") {
-      o.max_first = whole_option(a, v, 1, Options::most_first_moves);
+      o.filters.max_first = whole_option(a, v, 1, Filters::most_first_moves);
     } else if (a == "--max-random") {
-      o.max_random = number_option(a, v, 0, 1);
+      o.filters.max_random = number_option(a, v, 0, 1);
     } else if (a == "--max-paths") {
-      o.max_paths = whole_option<std::uint64_t>(a, v, 1, solve::shortest_paths_cap);
+      o.filters.max_paths = whole_option<std::uint64_t>(a, v, 1, solve::shortest_paths_cap);
     } else if (a == "--limit") {
       o.limits.seconds = solve::seconds_limit(a, v);
     } else if (a == "--memory") {
@@ -133,7 +142,8 @@ Options read_options(int argc, char** argv) {
   refuse_unless(o.goal || o.from, "--goal or --from is needed");
   refuse_unless(!o.board || (o.goal && !o.from), "--board needs --goal and goes without --from");
   refuse_unless(!falling || o.board, "--falling needs --board");
-  refuse_unless(!o.goal || o.goal->name != figure_goal_name || (o.board && o.falling.empty()),
+  refuse_unless(!o.level || (o.goal && !o.from && !o.board), "--level needs --goal and goes without --from and --board");
+  refuse_unless(!o.goal || o.goal->name != generator::figure_goal_name || (o.board && o.falling.empty()),
                 "--goal figure needs --board without --falling");
   return o;
 }

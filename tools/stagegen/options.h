@@ -10,15 +10,16 @@
 #include <optional>
 #include <vector>
 
-#include "goal.h"
-#include "solver/rating.h"
+#include "generator/filters.h"
+#include "generator/goal.h"
+#include "generator/puzzle_order.h"
 #include "solver/search.h"
 
 namespace pirukan::stagegen {
 
-struct Range {
-  int least = 0, most = 0;
-};
+using generator::Filters;
+using generator::Goal;
+using generator::Range;
 
 struct Options {
   std::optional<Goal> goal;
@@ -37,20 +38,15 @@ struct Options {
   // while the run goes on, for a caller that shows it; none when empty.
   std::filesystem::path progress;
   int keep = 20;
-  Range moves{1, most_moves};
-  int max_first = most_first_moves;
-  double max_random = 1;
-  std::uint64_t max_paths = solve::shortest_paths_cap;  // the count stops there: no filter
-  bool start_molecule = false;  // allowed
+  Filters filters;
+  // One puzzle made to this level's promises instead of a run of
+  // candidates (generator/puzzle.h): --goal and --seed make the order.
+  std::optional<generator::Level> level;
   bool codes = false;  // standard output: each candidate's stage code instead of its JSON line
   solve::Limits limits{5, std::size_t(256) << 20, 8};
 
-  // The bounds of the filters and of the output: a least number of moves
-  // within the longest list and the diamonds after it; more winning first
-  // moves than the columns and keys make is no filter; the candidates kept
-  // in memory are four times --keep.
-  static constexpr int most_moves = 99;
-  static constexpr int most_first_moves = 1000;
+  // The bound of the output: the candidates kept in memory are four times
+  // --keep.
   static constexpr int most_kept = 1000;
 };
 

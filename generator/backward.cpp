@@ -2,20 +2,8 @@
 
 #include "sources.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 namespace {
-// The middle column stays low enough that a piece can always be released.
-constexpr int tallest_middle = 6, tallest_side = 7;
-
-int room(int x) { return x == 3 ? tallest_middle : tallest_side; }
-
-PieceCode filler(Rng& rng) {
-  // Diamonds take part in no molecule, so they settle a board; atoms make
-  // the decoys a player has to see through.
-  static constexpr std::array<PieceCode, 10> drawn{diamond_code, diamond_code, diamond_code, 1, 2, 3, 4, 5, 6, 3};
-  return drawn[std::uniform_int_distribution<std::size_t>(0, drawn.size() - 1)(rng)];
-}
-
 bool stable(const Sketch& s) { return !first_molecule(board_of(s)); }
 
 using Grid = std::array<std::array<PieceCode, rows + 1>, columns + 1>;  // [x][y], 0 unused
@@ -33,7 +21,7 @@ std::optional<Sketch> grown_figure(const Goal& goal, int pieces, Rng& rng) {
   const int tallest_base = std::clamp(1 + pieces / 3, 2, 4);
   for (int x = 1; x <= columns; ++x) base[x] = std::uniform_int_distribution<int>(0, tallest_base)(rng);
   std::vector<std::pair<int, int>> placed;
-  auto free_cell = [&](int x, int y) { return x >= 1 && x <= columns && y > base[x] && y <= room(x) && grid[x][y] == 0; };
+  auto free_cell = [&](int x, int y) { return x >= 1 && x <= columns && y > base[x] && y <= column_room(x) && grid[x][y] == 0; };
   {
     const int x = std::uniform_int_distribution<int>(1, columns)(rng);
     placed.push_back({x, base[x] + 1});
@@ -60,7 +48,7 @@ std::optional<Sketch> grown_figure(const Goal& goal, int pieces, Rng& rng) {
     for (int y = 1; y <= rows; ++y)
       if (grid[x][y] != 0) top = y;
     top = std::max(top, base[x]);
-    for (int y = 1; y <= top; ++y) s.stacks[x - 1].push_back(grid[x][y] != 0 ? grid[x][y] : filler(rng));
+    for (int y = 1; y <= top; ++y) s.stacks[x - 1].push_back(grid[x][y] != 0 ? grid[x][y] : filler_piece(rng));
   }
   return s;
 }
@@ -99,6 +87,15 @@ std::optional<Sketch> take_off(Sketch s, int pieces, Rng& rng) {
 }
 }  // namespace
 
+int column_room(int x) { return x == 3 ? tallest_middle : tallest_side; }
+
+PieceCode filler_piece(Rng& rng) {
+  // Diamonds take part in no molecule, so they settle a board; atoms make
+  // the decoys a player has to see through.
+  static constexpr std::array<PieceCode, 10> drawn{diamond_code, diamond_code, diamond_code, 1, 2, 3, 4, 5, 6, 3};
+  return drawn[std::uniform_int_distribution<std::size_t>(0, drawn.size() - 1)(rng)];
+}
+
 std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng) {
   if (goal.type != GoalType::molecule) return std::nullopt;
   std::optional<Sketch> s = grown_figure(goal, pieces, rng);
@@ -120,14 +117,14 @@ std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng
   for (int x = 1; x <= columns; ++x) {
     auto& stack = s.stacks[x - 1];
     for (std::size_t y = 0; y < stack.size(); ++y)
-      if (redraw && !in_figure(x, int(y) + 1) && rng() % 2 == 0) stack[y] = filler(rng);
+      if (redraw && !in_figure(x, int(y) + 1) && rng() % 2 == 0) stack[y] = filler_piece(rng);
     // More filler on the columns the figure does not top, so that longer
     // lists can be taken off; none where it would have to be cleared.
     if (s.goal.type != GoalType::clear && (stack.empty() || !in_figure(x, int(stack.size()))))
-      for (int extra = std::uniform_int_distribution<int>(0, 2)(rng); extra > 0 && int(stack.size()) < room(x); --extra)
-        stack.push_back(filler(rng));
+      for (int extra = std::uniform_int_distribution<int>(0, 2)(rng); extra > 0 && int(stack.size()) < column_room(x); --extra)
+        stack.push_back(filler_piece(rng));
   }
   return take_off(s, pieces, rng);
 }
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

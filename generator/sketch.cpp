@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 
 std::string_view symbol_of(PieceCode c) { return pieces.at(c - 1).symbol; }
 
@@ -56,4 +56,4 @@ Sketch sketch_of(const StageRecord& r) {
   return s;
 }
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

@@ -11,7 +11,7 @@
 #include "board/goal_type.h"
 #include "molecules/search.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 
 struct Goal {
   GoalType type = GoalType::none;
@@ -34,4 +34,4 @@ std::optional<Found> first_molecule(const Board& b);
 // goal's is complete. *why then says which, naming what they find.
 std::optional<Goal> figure_goal(const Board& figure, const Goal& goal, std::string* why);
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

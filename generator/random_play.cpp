@@ -1,7 +1,7 @@
 #include "solver/stage_play.h"
 #include "sources.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 PieceCode random_atom(Rng& rng) {
   // Weighted towards the atoms that pair most, as the game's own draws are.
   static constexpr std::array<PieceCode, 12> drawn{1, 1, 1, 2, 2, 3, 3, 3, 4, 5, 5, 6};
@@ -22,10 +22,10 @@ std::optional<Sketch> random_play(const Goal& goal, int pieces, Rng& rng) {
   s.source = "random play";
   s.stacks = stacks_of(play.game().state().board, play.game().state().next_free_row);
   if (std::all_of(s.stacks.begin(), s.stacks.end(), [](const auto& st) { return st.empty(); })) return std::nullopt;
-  if (s.stacks[2].size() > 6) return std::nullopt;
+  if (int(s.stacks[2].size()) > column_room(3)) return std::nullopt;
   s.falling.resize(std::size_t(pieces));
   for (PieceCode& c : s.falling) c = random_atom(rng);
   return s;
 }
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

@@ -10,7 +10,7 @@
 #include "datafiles/stage_file.h"
 #include "goal.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 
 struct Sketch {
   std::array<std::vector<PieceCode>, columns> stacks;
@@ -29,4 +29,4 @@ Sketch sketch_of(const StageRecord& r);
 // The symbol of a piece code of the game.
 std::string_view symbol_of(PieceCode c);
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

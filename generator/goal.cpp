@@ -4,7 +4,7 @@
 
 #include "molecules/catalogue.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 
 std::optional<Goal> parse_goal(const std::string& name) {
   if (name == "clear") return Goal{GoalType::clear, 0, name};
@@ -42,4 +42,4 @@ std::optional<Goal> figure_goal(const Board& figure, const Goal& goal, std::stri
   return goal;
 }
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

@@ -2,7 +2,7 @@
 
 #include "sources.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 
 Sketch mutate(const Sketch& from, std::size_t longest_list, Rng& rng) {
   Sketch s = from;
@@ -34,4 +34,4 @@ Sketch mutate(const Sketch& from, std::size_t longest_list, Rng& rng) {
   return s;
 }
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator

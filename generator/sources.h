@@ -6,7 +6,7 @@
 
 #include "sketch.h"
 
-namespace pirukan::stagegen {
+namespace pirukan::generator {
 
 using Rng = std::mt19937_64;
 
@@ -21,10 +21,25 @@ std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng);
 // for a molecule goal; a chain's or a clear's figure is kept whole.
 std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng);
 
+// A finished figure for a chain of goal.target molecules, or for a clear
+// one that leaves nothing on the board, built backwards a link at a time
+// (chain_figure.cpp), to be taken apart by backward_from. Nothing when this
+// draw met a dead end.
+std::optional<Sketch> chain_figure(const Goal& goal, Rng& rng);
+inline constexpr int most_chain_links = 5;
+
 // Random play: random pieces dropped in random columns through the play
 // engine make the board, and a random list of `pieces` follows; for chain
 // and clear goals. Nothing when the board came out empty.
 std::optional<Sketch> random_play(const Goal& goal, int pieces, Rng& rng);
+
+// How tall a column of a built board may be: the middle column stays low
+// enough that a piece can always be released.
+inline constexpr int tallest_middle = 6, tallest_side = 7;
+int column_room(int x);
+// A cell under a figure: mostly diamonds, which settle a board, and some
+// atoms as decoys.
+PieceCode filler_piece(Rng& rng);
 
 // An atom of the game, drawn with the weights of the atoms that pair most.
 PieceCode random_atom(Rng& rng);
@@ -34,4 +49,4 @@ PieceCode random_atom(Rng& rng);
 // neighbours in the list change places.
 Sketch mutate(const Sketch& s, std::size_t longest_list, Rng& rng);
 
-}  // namespace pirukan::stagegen
+}  // namespace pirukan::generator
