@@ -5,16 +5,35 @@
 
 namespace pirukan {
 
-bool メイン::play_given_stage(const StageRecord& stage, std::string title) {
+bool メイン::can_give_stage() const {
   const PlayState& now = play.state();
-  if (demo_) return false;
   // In quota mode a stage is changed between pieces, as from the stage
   // menus; a normal game is never broken off.
-  if (now.falling_active && (!now.quota_mode || (!play.clocks().fall && !now.paused))) return false;
+  return !demo_ && !(now.falling_active && (!now.quota_mode || (!play.clocks().fall && !now.paused)));
+}
+
+bool メイン::menu_may_give_stage() const {
+  const PlayState& now = play.state();
+  const bool between_games = !now.falling_active && menus.コードから遊ぶ->enabled;
+  const bool between_pieces = now.quota_mode && now.falling_active && (play.clocks().fall || now.paused);
+  return !demo_ && (between_games || between_pieces);
+}
+
+void メイン::offer_quota_items(bool allowed) {
+  menus.ノルマ->enabled = menus.コードから遊ぶ->enabled = allowed;
+  menus.新しい問題->enabled = menus.今日の問題[0]->enabled = allowed && maker_;
+}
+
+bool メイン::play_given_stage(const StageRecord& stage, std::string title) {
+  return play_given(GivenStage{stage, std::move(title)});
+}
+
+bool メイン::play_given(GivenStage given) {
+  if (!can_give_stage()) return false;
   if (way_asked_) forget_way_question();
-  given_ = GivenStage{stage, title, false};
+  play.put_given_title(given.title);
+  given_ = std::move(given);
   lost_stages_[0] = false;
-  play.put_given_title(std::move(title));
   start_quota_at(0);
   return true;
 }

@@ -18,6 +18,9 @@ struct MainMenu {
   MenuItem* ノルマ = nullptr;
   MenuItem* コードから遊ぶ = nullptr;  // under the rule of ノルマ, between games
   MenuItem* コード入力 = nullptr;      // the same in the stage menus, during quota mode
+  MenuItem* 新しい問題 = nullptr;      // as コードから遊ぶ, with a puzzle maker
+  MenuItem* 問題作成 = nullptr;        // the same in the stage menus
+  std::array<MenuItem*, 2> 今日の問題{};  // the game menu's, the stage menus'; checked once cleared today
   MenuItem* コードをコピー = nullptr;
   MenuItem* 問題を保存 = nullptr;      // the submenu of stages 31..39, for a stage given whole
   MenuItem* お手本 = nullptr;  // the demonstration of the last stage cleared or lost

@@ -15,6 +15,7 @@
 #include "board/board.h"
 #include "board/colours.h"
 #include "datafiles/atom_table_file.h"
+#include "datafiles/daily_clears_file.h"
 #include "datafiles/score_file.h"
 #include "molecules/catalogue.h"
 #include "molecules/search.h"
@@ -22,6 +23,8 @@
 #include "game/main_menu.h"
 #include "game/dialog_options.h"
 #include "game/play/play.h"
+#include "game/new_puzzle.h"
+#include "game/puzzle_maker.h"
 #include "game/stage_map.h"
 #include "game/stage_advice.h"
 #include "platform/controls/menu.h"
@@ -76,6 +79,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   MenuItem menu_bar;
   std::optional<frmAbout> about_box;  // from its first opening to a close request
   std::optional<StageMap> stage_map;  // while ステージ一覧 is open
+  std::optional<NewPuzzleDialog> new_puzzle;  // while 新しい問題 or 今日の問題 is open
   Timer 落下タイマー{"落下タイマー", 1000, false};
   Timer Timer2{"Timer2", 1, false};
   Timer Timer3{"Timer3", 1, false};
@@ -214,6 +218,34 @@ class メイン : public GameOperations, PlayListener, StageSource {
   bool play_code(std::string_view code);
   void 問題を保存_click(int stage);
 
+  // ---- puzzles made on demand ----
+  // Made by the generator wired in with set_puzzle_maker (without one the
+  // items stay greyed), then played as a stage given whole, announced with
+  // its least moves. Offered where コードから遊ぶ is.
+  void set_puzzle_maker(PuzzleMaker* maker);
+  void 新しい問題_click();  // the dialog, with the last choice
+  void new_puzzle_choose(const PuzzleChoice& choice);  // its OK: made from a fresh seed
+  void new_puzzle_cancel();  // its キャンセル: the making stops, the dialog closes
+  // Made and played at once from the driver, as the dialog does: false
+  // when nothing could be started.
+  bool make_new_puzzle(const PuzzleOrder& order);
+  void 今日の問題_click();
+  bool play_daily_puzzle(CalendarDay day);
+  PuzzleChoice puzzle_choice() const { return puzzle_choice_; }
+  void set_puzzle_choice(const PuzzleChoice& c) { puzzle_choice_ = c; }
+  std::function<void(const PuzzleChoice&)> on_puzzle_choice_changed;  // the program remembers it
+  // The made puzzle in play: its level, least moves and seed.
+  struct MadePuzzleFacts {
+    Level level;
+    int least_moves;
+    std::uint64_t seed;
+  };
+  std::optional<MadePuzzleFacts> made_puzzle_in_play() const;
+  // The days whose puzzle the player cleared, kept in `file` (the player's
+  // own folder); read at once. A program without one keeps them in memory.
+  void set_daily_clears_file(std::filesystem::path file);
+  const DailyClears& daily_clears() const { return daily_clears_; }
+
   // ---- the player's records and the map of the course ----
   // Where the records are kept (the player's own folder); read at once. A
   // program without one keeps them in memory.
@@ -348,11 +380,30 @@ class メイン : public GameOperations, PlayListener, StageSource {
     StageRecord stage;
     std::string title;
     bool cleared = false;
+    std::optional<MadePuzzleFacts> made;  // a made puzzle's
+    std::optional<CalendarDay> day;       // the puzzle of this day's
   };
   std::optional<GivenStage> given_;
   bool given_clear_told_ = false;  // cleared; the step that cleared it offers what comes next
+  // Whether a stage given whole could start now; from a menu, whether its
+  // item may give one (the game menu's under the rule of ノルマ).
+  bool can_give_stage() const;
+  bool menu_may_give_stage() const;
+  bool play_given(GivenStage given);
+  // The game menu's items that start quota mode.
+  void offer_quota_items(bool allowed);
   void after_given_clear();
   void end_given_stage();
+  // Puzzles made on demand.
+  PuzzleMaker* maker_ = nullptr;
+  PuzzleChoice puzzle_choice_;
+  DailyClears daily_clears_;
+  std::filesystem::path daily_clears_file_;
+  bool daily_clears_writable_ = true;
+  bool start_making(const PuzzleOrder& order, std::optional<CalendarDay> day);
+  void close_new_puzzle();
+  void record_daily_clear();
+  void mark_daily_item();  // today's puzzle checked once cleared
   // A box while the fall waits, as behind the announcement shown again.
   Answer ask_holding_fall(const MessageBox& box);
 };

@@ -17,6 +17,17 @@ void メイン::build_menu() {
   from_code.on_click = [this] { コードから遊ぶ_click(); };
   from_code.greyed_tip = quota_tip;
   from_code.greyed_note = quota_greyed_note;
+  MenuItem& make = game.add(menu_item("新しい問題", "新しい問題(&M)..."));
+  make.enabled = false;  // until a puzzle maker is wired in
+  make.on_click = [this] { 新しい問題_click(); };
+  make.greyed_tip = quota_tip;
+  make.greyed_note = quota_greyed_note;
+  MenuItem& daily = game.add(menu_item("今日の問題", "今日の問題(&Y)", "", 0));
+  daily.enabled = false;
+  daily.checkable = true;
+  daily.on_click = [this] { 今日の問題_click(); };
+  daily.greyed_tip = quota_tip;
+  daily.greyed_note = quota_greyed_note;
   MenuItem& demo = game.add(menu_item("お手本", "お手本(&D)"));
   demo.enabled = false;
   demo.on_click = [this] { お手本_click(); };
@@ -55,6 +66,13 @@ void メイン::build_menu() {
   stages.add(menu_separator());
   stages.add(menu_item("コードをコピー", "問題のコードをコピー(&C)")).on_click = [this] { コードをコピー_click(); };
   stages.add(menu_item("コード入力", "コードから遊ぶ(&P)...")).on_click = [this] { コードから遊ぶ_click(); };
+  MenuItem& make_here = stages.add(menu_item("問題作成", "新しい問題(&M)..."));
+  make_here.enabled = false;
+  make_here.on_click = [this] { 新しい問題_click(); };
+  MenuItem& daily_here = stages.add(menu_item("今日の問題", "今日の問題(&Y)", "", 1));
+  daily_here.enabled = false;
+  daily_here.checkable = true;
+  daily_here.on_click = [this] { 今日の問題_click(); };
   MenuItem save = menu_item("問題を保存", "この問題を保存(&V)");
   save.enabled = false;
   save.greyed_tip = "コードから遊んでいる問題を、ステージ31～39に保存できます。";
@@ -100,6 +118,9 @@ void MainMenu::bind(MenuItem& bar) {
   ノルマ = &bar.at("ノルマ");
   コードから遊ぶ = &bar.at("コードから遊ぶ");
   コード入力 = &bar.at("コード入力");
+  新しい問題 = &bar.at("新しい問題");
+  問題作成 = &bar.at("問題作成");
+  今日の問題 = {&bar.at("今日の問題", 0), &bar.at("今日の問題", 1)};
   コードをコピー = &bar.at("コードをコピー");
   問題を保存 = &bar.at("問題を保存");
   お手本 = &bar.at("お手本");

@@ -11,7 +11,7 @@ void メイン::オプション_click() {
 }
 
 // What the options change in this window; the dialog's handlers call these.
-void メイン::allow_quota(bool allowed) { menus.ノルマ->enabled = menus.コードから遊ぶ->enabled = allowed; }
+void メイン::allow_quota(bool allowed) { offer_quota_items(allowed); }
 
 void メイン::show_goal_display(bool shown) { 指令表示.visible = shown; }
 

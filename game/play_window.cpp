@@ -58,7 +58,10 @@ void メイン::report(const Report& r) {
         finished_setup_ = play.state().stage_setups;
         record_clear(r.stage);
         say_course_end(r.stage);
-        if (r.stage == 0 && given_) given_->cleared = given_clear_told_ = true;
+        if (r.stage == 0 && given_) {
+          given_->cleared = given_clear_told_ = true;
+          record_daily_clear();
+        }
       }
       return;
     case Report::Kind::game_over:
@@ -98,7 +101,7 @@ StageRecord メイン::stage(int n) {
 
 void メイン::menus_after_a_game() {
   menus.start->enabled = true;
-  menus.ノルマ->enabled = menus.コードから遊ぶ->enabled = settings_.quota_menu_rule();
+  offer_quota_items(settings_.quota_menu_rule());
   menus.オプション->enabled = true;
   menus.二番目->enabled = true;
   enable_results();
@@ -131,7 +134,7 @@ void メイン::start() {
   menus.お手本->enabled = false;  // it would end the normal game
   menus.二番目->enabled = false;
   menus.start->enabled = false;
-  menus.ノルマ->enabled = menus.コードから遊ぶ->enabled = false;
+  offer_quota_items(false);
   menus.オプション->enabled = false;
   得点表示.visible = true;
   Label2.visible = true;
@@ -141,8 +144,8 @@ void メイン::start() {
 void メイン::ノルマ_click() { start_quota_at(1); }
 
 void メイン::start_quota_at(int stage) {
-  for (MenuItem* item : {menus.二番目, menus.start, menus.ノルマ, menus.コードから遊ぶ, menus.オプション})
-    item->enabled = false;
+  for (MenuItem* item : {menus.二番目, menus.start, menus.オプション}) item->enabled = false;
+  offer_quota_items(false);
   ランキング& r = ranking();
   r.Command1.enabled = false;
   r.結果表示->enabled = false;

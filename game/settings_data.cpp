@@ -13,7 +13,7 @@ void メイン::設定データ読み込み() {
   play.put_cleared_stages(r.stage_cleared);
   for (int n = first_stage; n <= last_stage; ++n) menus.stages[n]->checked = play.cleared_stages()[n];
   // The command rule has the last word on ノルマ, except in the oldest layout.
-  if (!r.oldest_layout()) menus.ノルマ->enabled = menus.コードから遊ぶ->enabled = settings_.指令モード.value == 1;
+  if (!r.oldest_layout()) offer_quota_items(settings_.指令モード.value == 1);
 }
 
 void メイン::設定データ書き込み() { write_settings(data_dir_, settings_record()); }

@@ -62,10 +62,7 @@ void メイン::コードをコピー_click() {
 void メイン::コードから遊ぶ_click() {
   // From the game menu between games, under the rule of ノルマ; from the
   // stage menus between pieces.
-  const PlayState& now = play.state();
-  const bool between_games = !now.falling_active && menus.コードから遊ぶ->enabled;
-  const bool between_pieces = now.quota_mode && now.falling_active && (play.clocks().fall || now.paused);
-  if (demo_ || (!between_games && !between_pieces)) return;
+  if (!menu_may_give_stage()) return;
   const bool falls = 落下タイマー.running();
   落下タイマー.stop();
   const std::optional<std::string> typed = ws_.ask_text(

@@ -84,6 +84,7 @@ void メイン::menu_shown(bool open) {
   if (open == menu_open_) return;
   menu_open_ = open;
   if (open) {
+    mark_daily_item();  // the day may have turned since the menu last opened
     fell_before_menu_ = 落下タイマー.running();
     落下タイマー.stop();
   } else if (fell_before_menu_ && enabled && window_active && play.clocks().fall && !demo_ && !way_asked_) {

@@ -1,7 +1,7 @@
 #pragma once
 // The puzzle of the day, 今日の問題: an order made from the date alone, so
 // every copy of one version of the game makes the same stage on that day.
-#include "puzzle_order.h"
+#include "game/puzzle_order.h"
 
 namespace pirukan::generator {
 

@@ -84,9 +84,8 @@ auto distance(const solve::StageRating& r, const Filters& f) {
 }
 
 std::string comment_of(const solve::StageRating& r) {
-  std::string c = "最短" + std::to_string(r.least_moves) + "手、ヒント：";
-  if (r.winning_first_moves == 1) c += "勝てる最初の一手は一つだけです。";
-  return c;
+  const std::string moves = "最短" + std::to_string(r.least_moves) + "手";
+  return r.winning_first_moves == 1 ? moves + "、ヒント：勝てる最初の一手は一つだけです。" : moves + "です。";
 }
 
 class Making {
@@ -190,6 +189,16 @@ Filters promises_of(Level level) {
 
 MadePuzzle make_puzzle(const PuzzleOrder& order, const Progress& progress, const std::atomic<bool>& stop) {
   return Making(order, stop).run(progress, order.seed);
+}
+
+bool makes_puzzles_for(const PuzzleGoal& goal) {
+  try {
+    Rng draws(1);
+    goal_of(goal, draws);
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
 }
 
 }  // namespace pirukan::generator

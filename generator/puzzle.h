@@ -13,14 +13,10 @@
 #include <functional>
 
 #include "filters.h"
-#include "puzzle_order.h"
+#include "game/puzzle_order.h"
 
 namespace pirukan::generator {
 
-struct PuzzleProgress {
-  long long drawn = 0;  // candidates drawn so far
-  long long rated = 0;  // of those, the ones the solver rated
-};
 // Called as each candidate is drawn, on the making's thread.
 using Progress = std::function<void(const PuzzleProgress&)>;
 
@@ -30,5 +26,8 @@ Filters promises_of(Level level);
 // Checks `stop` between candidates and, through the solver's limits, while
 // one is rated.
 MadePuzzle make_puzzle(const PuzzleOrder& order, const Progress& progress, const std::atomic<bool>& stop);
+// Whether make_puzzle takes an order of this goal (it throws
+// std::invalid_argument for one it does not).
+bool makes_puzzles_for(const PuzzleGoal& goal);
 
 }  // namespace pirukan::generator

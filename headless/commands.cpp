@@ -12,6 +12,7 @@ Parser find_command(const std::string& name) {
       {"state", parse_state},   {"answer", parse_answer}, {"click", parse_click},
       {"type", parse_type},     {"close", parse_close},   {"dump", parse_dump},
       {"drop", parse_drop},     {"play", parse_play},     {"play-code", parse_play_code},
+      {"new-puzzle", parse_new_puzzle}, {"daily-puzzle", parse_daily_puzzle},
   };
   auto it = table.find(name);
   return it == table.end() ? nullptr : it->second;

@@ -28,6 +28,11 @@ Step parse_dump(Words&, Session&, std::ostream&);
 // play-code CODE: the stage of a stage code, as the menu コードから遊ぶ plays
 // it (a code refused shows its box and changes nothing).
 Step parse_play_code(Words&, Session&, std::ostream&);
+// new-puzzle GOAL LEVEL SEED: a puzzle made and started as 新しい問題 does
+// (GOAL as pirukan-stagegen --goal takes it, or any); daily-puzzle
+// YYYY-MM-DD: the puzzle of that day, as 今日の問題 (puzzle_commands.cpp).
+Step parse_new_puzzle(Words&, Session&, std::ostream&);
+Step parse_daily_puzzle(Words&, Session&, std::ostream&);
 // Ticks Timer2 and Timer3 until the resolution has ended.
 void settle_resolution(Session&, int line);
 

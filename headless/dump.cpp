@@ -95,6 +95,17 @@ std::string quota(const メイン& m) {
 }
 
 // Stages 1..39 in order.
+// The made puzzle in play, null for any other stage.
+std::string made_puzzle(const メイン& m) {
+  const std::optional<メイン::MadePuzzleFacts> p = m.made_puzzle_in_play();
+  if (!p) return "null";
+  return json_object()
+      .add("level", json_string(std::string(level_name(p->level))))
+      .add("least_moves", std::to_string(p->least_moves))
+      .add("seed", std::to_string(p->seed))
+      .str();
+}
+
 std::string records(const メイン& m) {
   JsonList a = json_array();
   for (int n = first_stage; n <= last_stage; ++n) {
@@ -183,6 +194,7 @@ std::string dump_line(Session& s) {
       .add("molecules", molecules_json(m.molecules_window))
       .add("quota", quota(m))
       .add("stage_code", m.stage_code_in_play() ? json_string(*m.stage_code_in_play()) : "null")
+      .add("puzzle", made_puzzle(m))
       .add("clipboard", json_string(s.ws.clipboard()))
       .add("hint", hint(m))
       .add("dead_end", m.dead_end ? json_bool(*m.dead_end) : "null")

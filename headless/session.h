@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/main_window.h"
+#include "generator/puzzles_at_once.h"
 #include "headless/virtual_clock.h"
 #include "headless/window_system.h"
 #include "solver/advisor.h"
@@ -23,6 +24,7 @@ struct Session {
   // The search answers at once, so that a script's dump after a landing
   // knows whether the stage can still be cleared.
   solve::Advisor advisor;
+  generator::PuzzlesAtOnce puzzles;
   メイン main;
   VirtualClock clock;
 };

@@ -2,7 +2,7 @@
 // A window system with no one at it: every box takes its default button, a
 // question for a line of text is cancelled, nothing sounds, there is no help
 // and no system-information program, a wait passes at once, and the
-// clipboard is its own. The tools that play the core in fast-forward use
+// clipboard is its own; today is a fixed day unless set. The tools that play the core in fast-forward use
 // it, and the driver's and the tests' window systems add their records to it.
 #include "platform/seam.h"
 
@@ -22,9 +22,12 @@ class QuietWindowSystem : public WindowSystem {
   void wait(int) override {}
   void end_program() override {}
   unsigned long long random_seed() override { return seed_; }
+  CalendarDay today() override { return today_; }
+  void set_today(CalendarDay d) { today_ = d; }
 
  private:
   unsigned long long seed_;
+  CalendarDay today_{2027, 1, 9};
   std::string clipboard_;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/calendar_day.h"
 #include "platform/sounds.h"
 
 namespace pirukan {
@@ -54,6 +55,8 @@ class WindowSystem {
   virtual void end_program() = 0;
   // A seed for the game's random generator (the clock, in the game).
   virtual unsigned long long random_seed() = 0;
+  // The day on the player's calendar (the clock, in the game).
+  virtual CalendarDay today() = 0;
 };
 
 }  // namespace pirukan

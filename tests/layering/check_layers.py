@@ -43,8 +43,8 @@ MAY_INCLUDE = {
     "modes": {"base", "molecules", "play", "modes"},
     "editor": {"base", "editor"},
     # The driver and the game's windows answer quota mode's help with the
-    # solver's search.
-    "headless": {"base", "molecules", "windows", "play", "game", "modes", "editor", "headless", "solver"},
+    # solver's search and make puzzles with the generator.
+    "headless": {"base", "molecules", "windows", "play", "game", "modes", "editor", "headless", "solver", "generator"},
     # The solver plays the game core; its program borrows the driver's JSON.
     "solver": {"base", "molecules", "windows", "play", "game", "solver", "headless"},
     # The generator builds stages through the game core and proves them with

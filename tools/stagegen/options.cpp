@@ -63,10 +63,9 @@ std::array<std::vector<PieceCode>, columns> board_of(std::string_view option, co
   return stacks;
 }
 
-generator::Level level_option(std::string_view option, const std::string& text) {
-  using generator::Level;
+Level level_option(std::string_view option, const std::string& text) {
   for (Level l : {Level::easy, Level::normal, Level::hard, Level::master})
-    if (generator::level_name(l) == text) return l;
+    if (level_name(l) == text) return l;
   throw BadOption(named(option) + "takes 易しい, 普通, 難しい or 達人, not '" + text + "'");
 }
 

@@ -12,7 +12,7 @@
 
 #include "generator/filters.h"
 #include "generator/goal.h"
-#include "generator/puzzle_order.h"
+#include "game/puzzle_order.h"
 #include "solver/search.h"
 
 namespace pirukan::stagegen {
@@ -41,7 +41,7 @@ struct Options {
   Filters filters;
   // One puzzle made to this level's promises instead of a run of
   // candidates (generator/puzzle.h): --goal and --seed make the order.
-  std::optional<generator::Level> level;
+  std::optional<Level> level;
   bool codes = false;  // standard output: each candidate's stage code instead of its JSON line
   solve::Limits limits{5, std::size_t(256) << 20, 8};
 

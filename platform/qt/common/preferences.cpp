@@ -51,6 +51,11 @@ bool Preferences::flag(const QString& key, bool otherwise) const {
   return otherwise;
 }
 
+std::optional<int> Preferences::number(const QString& key) const {
+  const std::optional<QList<int>> n = numbers(key, 1);
+  return n ? std::optional(n->front()) : std::nullopt;
+}
+
 void Preferences::set(const QString& key, QPoint p) {
   values_[key] = QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
 }
@@ -60,6 +65,8 @@ void Preferences::set(const QString& key, const QRect& r) {
 }
 
 void Preferences::set(const QString& key, bool on) { values_[key] = on ? QStringLiteral("on") : QStringLiteral("off"); }
+
+void Preferences::set(const QString& key, int n) { values_[key] = QString::number(n); }
 
 namespace {
 // What the file holds, when it is a regular file within the bound; nothing

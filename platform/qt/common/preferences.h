@@ -18,9 +18,11 @@ class Preferences {
   std::optional<QPoint> point(const QString& key) const;
   std::optional<QRect> rect(const QString& key) const;
   bool flag(const QString& key, bool otherwise) const;
+  std::optional<int> number(const QString& key) const;
   void set(const QString& key, QPoint p);
   void set(const QString& key, const QRect& r);
   void set(const QString& key, bool on);
+  void set(const QString& key, int n);
 
   // A missing file gives no preferences; a line that cannot be read is
   // skipped, and said on stderr with the file and line. Only a regular file
@@ -59,5 +61,7 @@ inline const QString help_window_key = QStringLiteral("help_window");
 inline const QString sounds_key = QStringLiteral("sounds");
 inline const QString dead_end_key = QStringLiteral("dead_end_notice");  // the game's
 inline const QString think_time_key = QStringLiteral("think_time");     // the game's
+inline const QString puzzle_goal_key = QStringLiteral("puzzle_goal");   // the game's 新しい問題
+inline const QString puzzle_level_key = QStringLiteral("puzzle_level");
 
 }  // namespace pirukan::qt

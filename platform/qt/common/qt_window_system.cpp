@@ -1,6 +1,7 @@
 #include "platform/qt/common/qt_window_system.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -114,6 +115,11 @@ void QtWindowSystem::wait(int ms) {
 }
 
 void QtWindowSystem::end_program() { QCoreApplication::exit(0); }
+
+CalendarDay QtWindowSystem::today() {
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
 
 unsigned long long QtWindowSystem::random_seed() {
   return static_cast<unsigned long long>(

@@ -33,6 +33,7 @@ class QtWindowSystem : public WindowSystem {
   void wait(int ms) override;
   void end_program() override;
   unsigned long long random_seed() override;
+  CalendarDay today() override;
 
   // Sound effects can be switched off; the game asks for them all the same.
   void set_sounds_on(bool on) { sounds_on_ = on; }

@@ -17,11 +17,13 @@
 #include "platform/qt/common/single_instance.h"
 #include "platform/qt/game/about_view.h"
 #include "platform/qt/game/background_advice.h"
+#include "platform/qt/game/background_puzzles.h"
 #include "platform/qt/game/dead_end_switch.h"
 #include "platform/qt/game/quota_comforts.h"
 #include "platform/qt/game/stage_map_view.h"
 #include "platform/qt/game/end_of_game_views.h"
 #include "platform/qt/game/main_view.h"
+#include "platform/qt/game/new_puzzle_view.h"
 #include "platform/qt/game/settings_view.h"
 #include "platform/qt/game/sound_switch.h"
 #include "platform/qt/game/title_view.h"
@@ -41,19 +43,27 @@ struct MainWindows {
         about(view, game),
         end_of_game(view, game),
         stage_map(view, game),
-        advice([this](const std::function<void()>& answer) { view.run(answer); }) {
+        new_puzzle(view, game),
+        advice([this](const std::function<void()>& answer) { view.run(answer); }),
+        puzzles([this](const std::function<void()>& call) { view.run(call); }) {
     window_system.before_modal = [this] { view.sync(); };
     add_sound_switch(view, window_system, preferences);
     add_dead_end_switch(view, game, preferences);
     remember_think_time(game, preferences);
+    remember_puzzle_choice(game, preferences);
     hold_fall_while_menus_open(view, game);
     const std::filesystem::path own = own_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     remove_stale_temporaries(own);
     game.set_records_file(own / stage_records_file_name);
+    game.set_daily_clears_file(own / daily_clears_file_name);
     game.set_advice(&advice);
+    game.set_puzzle_maker(&puzzles);
     view.show_placed(Preferences::read(preferences).point(game_window_key));
   }
-  ~MainWindows() { game.set_advice(nullptr); }
+  ~MainWindows() {
+    game.set_advice(nullptr);
+    game.set_puzzle_maker(nullptr);
+  }
   MainWindows(const MainWindows&) = delete;
   MainWindows& operator=(const MainWindows&) = delete;
   メイン& game;
@@ -62,7 +72,9 @@ struct MainWindows {
   AboutView about;
   EndOfGameViews end_of_game;
   StageMapView stage_map;
+  NewPuzzleView new_puzzle;
   BackgroundAdvice advice;
+  BackgroundPuzzles puzzles;
 };
 
 void report(const DataFileError& e) {

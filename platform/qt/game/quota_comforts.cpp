@@ -32,4 +32,21 @@ void remember_think_time(メイン& game, const QString& preferences) {
   };
 }
 
+void remember_puzzle_choice(メイン& game, const QString& preferences) {
+  const Preferences p = Preferences::read(preferences);
+  PuzzleChoice c;
+  // A value out of range (an older or a hand-edited file) keeps the default.
+  if (const std::optional<int> goal = p.number(puzzle_goal_key); goal && *goal >= 0 && *goal < int(puzzle_goal_captions.size()))
+    c.goal = *goal;
+  if (const std::optional<int> level = p.number(puzzle_level_key); level && *level >= 0 && *level < int(puzzle_levels.size()))
+    c.level = puzzle_levels[std::size_t(*level)];
+  game.set_puzzle_choice(c);
+  game.on_puzzle_choice_changed = [preferences](const PuzzleChoice& chosen) {
+    remember(preferences, [chosen](Preferences& p) {
+      p.set(puzzle_goal_key, chosen.goal);
+      p.set(puzzle_level_key, int(chosen.level));
+    });
+  };
+}
+
 }  // namespace pirukan::qt

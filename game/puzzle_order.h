@@ -1,14 +1,15 @@
 #pragma once
 // What a player asks of a puzzle made on demand, and what comes back: the
 // goal, one of four levels and the seed that reproduces the puzzle; the
-// stage and the figures the solver proved it by.
+// stage and the figures the solver proved it by. The game asks in these
+// words; the generator (generator/puzzle.h) answers.
 #include <cstdint>
 #include <string_view>
 
 #include "board/goal_type.h"
 #include "datafiles/stage_file.h"
 
-namespace pirukan::generator {
+namespace pirukan {
 
 enum class Level { easy, normal, hard, master };
 
@@ -43,6 +44,11 @@ struct PuzzleRating {
   double random_win = 0;  // the random player's chance of meeting the goal
 };
 
+struct PuzzleProgress {
+  long long drawn = 0;  // candidates drawn so far
+  long long rated = 0;  // of those, the ones the solver rated
+};
+
 struct MadePuzzle {
   StageRecord stage;  // empty when stopped
   PuzzleRating rating;
@@ -51,4 +57,4 @@ struct MadePuzzle {
   bool stopped = false;    // the caller's stop flag ended the making first
 };
 
-}  // namespace pirukan::generator
+}  // namespace pirukan

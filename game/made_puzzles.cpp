@@ -1,0 +1,133 @@
+// Puzzles made on demand: 新しい問題 from the player's choice and a fresh
+// seed, 今日の問題 from the date; each made by the generator wired in,
+// off the window's thread in the game, and played as a stage given whole.
+#include "datafiles/field_reader.h"
+#include "game/main_window.h"
+
+namespace pirukan {
+namespace {
+// The seeds of the menu's puzzles stay short enough for a player to read
+// out; the driver may name any.
+constexpr std::uint64_t menu_seeds = 1'000'000'000;
+
+std::string progress_text(const PuzzleProgress& p) {
+  return "問題を作っています…\r\n候補 " + std::to_string(p.drawn) + " 個、うち " + std::to_string(p.rated) +
+         " 個を解いて確かめました。";
+}
+}  // namespace
+
+void メイン::set_puzzle_maker(PuzzleMaker* maker) {
+  if (maker_ && new_puzzle && new_puzzle->making) maker_->cancel();
+  maker_ = maker;
+  offer_quota_items(menus.ノルマ->enabled);
+  for (MenuItem* item : {menus.問題作成, menus.今日の問題[1]}) item->enabled = maker_ != nullptr;
+}
+
+void メイン::新しい問題_click() {
+  if (!maker_ || new_puzzle || !menu_may_give_stage()) return;
+  // The fall waits while the dialog is open, as behind a box.
+  落下タイマー.stop();
+  カウントタイマー.stop();
+  enabled = false;
+  new_puzzle = NewPuzzleDialog{"新しい問題", true, puzzle_choice_, false, ""};
+}
+
+void メイン::new_puzzle_choose(const PuzzleChoice& choice) {
+  if (!new_puzzle || new_puzzle->making) return;
+  puzzle_choice_ = choice;
+  if (on_puzzle_choice_changed) on_puzzle_choice_changed(choice);
+  start_making({chosen_goal(choice), choice.level, 1 + ws_.random_seed() % menu_seeds}, std::nullopt);
+}
+
+void メイン::new_puzzle_cancel() {
+  if (!new_puzzle) return;
+  if (new_puzzle->making && maker_) maker_->cancel();
+  close_new_puzzle();
+}
+
+bool メイン::make_new_puzzle(const PuzzleOrder& order) {
+  if (!maker_ || new_puzzle || !can_give_stage()) return false;
+  return start_making(order, std::nullopt);
+}
+
+void メイン::今日の問題_click() {
+  if (!maker_ || new_puzzle || !menu_may_give_stage()) return;
+  play_daily_puzzle(ws_.today());
+}
+
+bool メイン::play_daily_puzzle(CalendarDay day) {
+  if (!maker_ || new_puzzle || !can_give_stage()) return false;
+  return start_making(maker_->order_of_day(day), day);
+}
+
+bool メイン::start_making(const PuzzleOrder& order, std::optional<CalendarDay> day) {
+  if (!new_puzzle) {
+    落下タイマー.stop();
+    カウントタイマー.stop();
+    enabled = false;
+    new_puzzle = NewPuzzleDialog{day ? "今日の問題" : "新しい問題", false, puzzle_choice_, false, ""};
+  }
+  new_puzzle->making = true;
+  new_puzzle->progress = progress_text({});
+  // The maker drops the calls of an order it has abandoned; a dialog closed
+  // meanwhile takes no progress.
+  maker_->make(
+      order,
+      [this](PuzzleProgress p) {
+        if (new_puzzle && new_puzzle->making) new_puzzle->progress = progress_text(p);
+      },
+      [this, day, level = order.level](const MadePuzzle& made) {
+        close_new_puzzle();
+        if (made.stopped) return;
+        GivenStage given{made.stage, "", false, MadePuzzleFacts{level, made.rating.least_moves, made.seed}, day};
+        given.title = day ? "今日の問題（" + japanese_text(*day) + "）" : "新しい問題（" + std::string(level_name(level)) + "）";
+        play_given(std::move(given));
+      });
+  return true;
+}
+
+void メイン::close_new_puzzle() {
+  if (!new_puzzle) return;
+  new_puzzle.reset();
+  enabled = true;
+  if (window_active) activate();
+}
+
+std::optional<メイン::MadePuzzleFacts> メイン::made_puzzle_in_play() const {
+  if (!play.plays_given_stage() || !given_) return std::nullopt;
+  return given_->made;
+}
+
+void メイン::set_daily_clears_file(std::filesystem::path file) {
+  daily_clears_file_ = std::move(file);
+  try {
+    daily_clears_ = read_daily_clears(daily_clears_file_);
+  } catch (const DataFileError& e) {
+    // Kept as it is for the player to look at; nothing is written over it.
+    daily_clears_writable_ = false;
+    ws_.ask({"", std::string(e.what()) + "\r\n今日の問題の記録はこのままでは保存されません。", Icon::exclamation,
+             Buttons::ok, Answer::ok});
+  }
+  mark_daily_item();
+}
+
+void メイン::record_daily_clear() {
+  if (!given_ || !given_->day || demo_) return;
+  daily_clears_.add(*given_->day);
+  mark_daily_item();
+  if (daily_clears_file_.empty() || !daily_clears_writable_) return;
+  try {
+    std::filesystem::create_directories(daily_clears_file_.parent_path());
+    write_daily_clears(daily_clears_file_, daily_clears_);
+  } catch (const std::exception& e) {
+    ws_.ask({"", std::string("今日の問題の記録を保存できませんでした。\r\n") + e.what(), Icon::exclamation,
+             Buttons::ok, Answer::ok});
+  }
+}
+
+void メイン::mark_daily_item() {
+  const bool done = daily_clears_.has(ws_.today());
+  for (MenuItem* item : menus.今日の問題) item->checked = done;
+}
+
+}  // namespace pirukan
