@@ -75,7 +75,7 @@ void メイン::build_menu() {
   daily_here.on_click = [this] { 今日の問題_click(); };
   MenuItem save = menu_item("問題を保存", "この問題を保存(&V)");
   save.enabled = false;
-  save.greyed_tip = "コードから遊んでいる問題を、ステージ31～39に保存できます。";
+  save.greyed_tip = "コードから遊んでいる問題や作った問題を、ステージ31～39に保存できます。";
   for (int n = 31; n <= last_stage; ++n)
     save.add(menu_item("保存先", "ステージ" + std::to_string(n) + "(&" + std::to_string(n % 10) + ")", "", n))
         .on_click = [this, n] { 問題を保存_click(n); };

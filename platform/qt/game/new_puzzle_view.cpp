@@ -31,7 +31,9 @@ class NewPuzzleWindow : public QDialog {
       auto* levels = new QVBoxLayout;
       for (std::size_t i = 0; i < puzzle_levels.size(); ++i) {
         const Level l = puzzle_levels[i];
-        const std::string text = std::string(level_name(l)) + "（" + std::string(level_promise(l)) + "）";
+        // Alt and the level's number chooses it from the keyboard.
+        const std::string text = std::string(level_name(l)) + "(&" + std::to_string(i + 1) + ")（" +
+                                 std::string(level_promise(l)) + "）";
         auto* b = new QRadioButton(QString::fromStdString(text), this);
         levels_.addButton(b, int(i));
         levels->addWidget(b);
