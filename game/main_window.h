@@ -323,6 +323,10 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::optional<int> demonstrable_stage() const;
   void offer_demonstration();
   void record_clear(int stage);
+  // A stage file written over: its check mark and records were the old
+  // stage's.
+  void forget_stage_record(int stage);
+  void write_records();
   // After the course's last stage: what comes next, said before it comes.
   void say_course_end(int stage);
   std::string goal_label(GoalType type, int target) const;  // as the map names a goal

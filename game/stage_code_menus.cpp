@@ -92,6 +92,7 @@ void メイン::問題を保存_click(int n) {
     return;
   try {
     write_stage(data_dir_, n, given_->stage);
+    forget_stage_record(n);
     ask_holding_fall({"保存", name + "に保存しました。ステージ変更メニューから遊べます。", Icon::information,
                       Buttons::ok, Answer::ok});
   } catch (const DataFileError& e) {

@@ -37,6 +37,19 @@ void メイン::record_clear(int stage) {
   if (stage < first_stage || stage > last_stage) return;
   const bool helped = helped_ || demonstrated_.at(std::size_t(stage));
   records_.cleared(stage, play.state().landings, least_moves_of(stage_in_play_.stage_comment), helped);
+  write_records();
+}
+
+void メイン::forget_stage_record(int stage) {
+  CourseRecord course = play.cleared_stages();
+  course.at(std::size_t(stage)) = false;
+  play.put_cleared_stages(course);
+  menus.stages.at(std::size_t(stage))->checked = false;
+  records_.stages.at(std::size_t(stage)) = {};
+  write_records();
+}
+
+void メイン::write_records() {
   if (records_file_.empty() || !records_writable_) return;
   try {
     std::filesystem::create_directories(records_file_.parent_path());

@@ -131,10 +131,13 @@ TEST_F(GivenStage, TheCodeOfACourseStageInPlayIsCopied) {
 
 TEST_F(GivenStage, AStageFromACodeIsSavedIntoAPlayersStageOnlyWhenConfirmed) {
   const StageRecord before = shipped(33);
+  testing::mark_cleared(game.play, {33}, true);
+  game.menus.stages[33]->checked = true;
   ASSERT_TRUE(game.play_code(stage_code(shipped(4))));
   ws.answers = {Answer::no};
   game.問題を保存_click(33);
   EXPECT_EQ(shipped(33), before);
+  EXPECT_TRUE(game.play.cleared_stages()[33]);
   EXPECT_NE(ws.boxes.back().text.find("ステージ33を、この問題で置き換えます"), std::string::npos);
   ws.answers = {Answer::yes};
   game.問題を保存_click(33);
@@ -142,6 +145,9 @@ TEST_F(GivenStage, AStageFromACodeIsSavedIntoAPlayersStageOnlyWhenConfirmed) {
   saved.stage_comment = coded_stage_comment;
   EXPECT_EQ(shipped(33), saved);
   EXPECT_NE(last_box().find("ステージ33に保存しました"), std::string::npos);
+  // The check mark was the old stage's.
+  EXPECT_FALSE(game.play.cleared_stages()[33]);
+  EXPECT_FALSE(game.menus.stages[33]->checked);
   // A course stage in play is the course's, not the player's to copy over.
   ASSERT_TRUE(game.ステージ選択(5));
   EXPECT_FALSE(game.menus.問題を保存->enabled);
