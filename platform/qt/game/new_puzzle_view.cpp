@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/game/window_focus.h"
+#include "platform/qt/game/model_window.h"
 
 namespace pirukan::qt {
 
@@ -62,15 +62,6 @@ class NewPuzzleWindow : public QDialog {
     if (goal_) goal_->setFocus();
   }
 
-  void show_over_main_window() {
-    adjustSize();
-    QRect frame({}, size());
-    frame.moveCenter(main_view_.frameGeometry().center());
-    move(frame.topLeft());
-    show();
-    activateWindow();
-  }
-
   // The choices stay as chosen while the puzzle is made; キャンセル stops it.
   void follow(const NewPuzzleDialog& d) {
     progress_->setText(d.making ? QString::fromStdString(d.progress).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -114,21 +105,12 @@ NewPuzzleView::NewPuzzleView(MainView& main_view, メイン& game) : main_view_(
 }
 
 void NewPuzzleView::sync() {
-  if (!game_.new_puzzle) {
-    if (window_) {
-      hide_passing_focus(*window_);
-      window_->deleteLater();
-      window_ = nullptr;
-    }
-    return;
-  }
-  if (!window_) {
-    window_ = new NewPuzzleWindow(main_view_, game_);
-    window_->follow(*game_.new_puzzle);
-    window_->show_over_main_window();
-    return;
-  }
-  window_->follow(*game_.new_puzzle);
+  NewPuzzleWindow* window = follow_model(game_.new_puzzle.has_value(), window_, main_view_, [this] {
+    auto* w = new NewPuzzleWindow(main_view_, game_);
+    w->follow(*game_.new_puzzle);
+    return w;
+  });
+  if (window) window->follow(*game_.new_puzzle);
 }
 
 }  // namespace pirukan::qt

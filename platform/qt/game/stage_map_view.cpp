@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/qt/game/window_focus.h"
+#include "platform/qt/game/model_window.h"
 
 namespace pirukan::qt {
 namespace {
@@ -72,15 +72,6 @@ class StageMapWindow : public QDialog {
     MainView::mark_secondary(*this);
   }
 
-  void show_over_main_window() {
-    adjustSize();
-    QRect frame({}, size());
-    frame.moveCenter(main_view_.frameGeometry().center());
-    move(frame.topLeft());
-    show();
-    activateWindow();
-  }
-
  protected:
   void reject() override { run([this] { game_.close_stage_map(); }); }
   void closeEvent(QCloseEvent* e) override {
@@ -103,18 +94,7 @@ StageMapView::StageMapView(MainView& main_view, メイン& game) : main_view_(ma
 }
 
 void StageMapView::sync() {
-  if (!game_.stage_map) {
-    if (window_) {
-      hide_passing_focus(*window_);
-      window_->deleteLater();
-      window_ = nullptr;
-    }
-    return;
-  }
-  if (!window_) {
-    window_ = new StageMapWindow(main_view_, game_);
-    window_->show_over_main_window();
-  }
+  follow_model(game_.stage_map.has_value(), window_, main_view_, [this] { return new StageMapWindow(main_view_, game_); });
 }
 
 }  // namespace pirukan::qt
