@@ -36,8 +36,14 @@ void メイン::new_puzzle_choose(const PuzzleChoice& choice) {
   if (!new_puzzle || new_puzzle->making) return;
   puzzle_choice_ = choice;
   if (on_puzzle_choice_changed) on_puzzle_choice_changed(choice);
-  start_making({chosen_goal(choice), choice.level, 1 + ws_.random_seed() % menu_seeds}, std::nullopt);
+  // The puzzle made ahead, when it is of this choice.
+  const bool same = next_order_ && next_order_->goal == chosen_goal(choice) && next_order_->level == choice.level;
+  const PuzzleOrder order = same ? *next_order_ : PuzzleOrder{chosen_goal(choice), choice.level, fresh_seed()};
+  next_order_.reset();
+  start_making(order, std::nullopt, true);
 }
+
+std::uint64_t メイン::fresh_seed() { return 1 + ws_.random_seed() % menu_seeds; }
 
 void メイン::new_puzzle_cancel() {
   if (!new_puzzle) return;
@@ -60,7 +66,7 @@ bool メイン::play_daily_puzzle(CalendarDay day) {
   return start_making(maker_->order_of_day(day), day);
 }
 
-bool メイン::start_making(const PuzzleOrder& order, std::optional<CalendarDay> day) {
+bool メイン::start_making(const PuzzleOrder& order, std::optional<CalendarDay> day, bool ahead) {
   if (!new_puzzle) {
     落下タイマー.stop();
     カウントタイマー.stop();
@@ -76,12 +82,17 @@ bool メイン::start_making(const PuzzleOrder& order, std::optional<CalendarDay
       [this](PuzzleProgress p) {
         if (new_puzzle && new_puzzle->making) new_puzzle->progress = progress_text(p);
       },
-      [this, day, level = order.level](const MadePuzzle& made) {
+      [this, day, ahead, order](const MadePuzzle& made) {
         close_new_puzzle();
         if (made.stopped) return;
-        GivenStage given{made.stage, "", false, MadePuzzleFacts{level, made.rating.least_moves, made.seed}, day};
-        given.title = day ? "今日の問題（" + japanese_text(*day) + "）" : "新しい問題（" + std::string(level_name(level)) + "）";
-        play_given(std::move(given));
+        GivenStage given{made.stage, "", false, MadePuzzleFacts{order.level, made.rating.least_moves, made.seed}, day};
+        given.title = day ? "今日の問題（" + japanese_text(*day) + "）"
+                          : "新しい問題（" + std::string(level_name(order.level)) + "）";
+        if (!play_given(std::move(given)) || !ahead) return;
+        // The player will likely ask for another of the same: it is made
+        // while this one is played.
+        next_order_ = PuzzleOrder{order.goal, order.level, fresh_seed()};
+        maker_->prepare(*next_order_);
       });
   return true;
 }

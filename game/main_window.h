@@ -401,10 +401,15 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // Puzzles made on demand.
   PuzzleMaker* maker_ = nullptr;
   PuzzleChoice puzzle_choice_;
+  // The order of the dialog's next puzzle, made ahead while this one is
+  // played, for the same choice again.
+  std::optional<PuzzleOrder> next_order_;
+  std::uint64_t fresh_seed();
   DailyClears daily_clears_;
   std::filesystem::path daily_clears_file_;
   bool daily_clears_writable_ = true;
-  bool start_making(const PuzzleOrder& order, std::optional<CalendarDay> day);
+  // `ahead`: once this puzzle is in play, the next of its kind is made.
+  bool start_making(const PuzzleOrder& order, std::optional<CalendarDay> day, bool ahead = false);
   void close_new_puzzle();
   void record_daily_clear();
   void mark_daily_item();  // today's puzzle checked once cleared

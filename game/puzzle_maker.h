@@ -19,6 +19,10 @@ class PuzzleMaker {
   virtual void make(const PuzzleOrder& order, std::function<void(PuzzleProgress)> progress,
                     std::function<void(MadePuzzle)> made) = 0;
   virtual void cancel() = 0;
+  // May start making `order` before it is asked for, so that a make of the
+  // same order later is answered sooner; a make of another order or another
+  // prepare abandons it.
+  virtual void prepare(const PuzzleOrder& order) = 0;
   // From the date alone: the same puzzle on every machine that day.
   virtual PuzzleOrder order_of_day(CalendarDay day) const = 0;
 };

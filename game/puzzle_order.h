@@ -29,12 +29,14 @@ inline constexpr std::string_view level_name(Level l) {
 struct PuzzleGoal {
   GoalType type = GoalType::none;
   int target = -1;
+  friend bool operator==(const PuzzleGoal&, const PuzzleGoal&) = default;
 };
 
 struct PuzzleOrder {
   PuzzleGoal goal;
   Level level = Level::normal;
   std::uint64_t seed = 1;
+  friend bool operator==(const PuzzleOrder&, const PuzzleOrder&) = default;
 };
 
 // As the solver's rating (solver/rating.h) has them.

@@ -10,6 +10,7 @@ class PuzzlesAtOnce : public PuzzleMaker {
   void make(const PuzzleOrder& order, std::function<void(PuzzleProgress)> progress,
             std::function<void(MadePuzzle)> made) override;
   void cancel() override {}  // nothing runs between calls
+  void prepare(const PuzzleOrder&) override {}  // each make is answered at once anyway
   PuzzleOrder order_of_day(CalendarDay day) const override;
 };
 

@@ -20,6 +20,7 @@ class HeldMaker : public PuzzleMaker {
   std::function<void(PuzzleProgress)> progress;
   std::function<void(MadePuzzle)> made;
   int cancels = 0;
+  std::vector<PuzzleOrder> prepared;
 
   void make(const PuzzleOrder& order, std::function<void(PuzzleProgress)> p,
             std::function<void(MadePuzzle)> m) override {
@@ -31,6 +32,7 @@ class HeldMaker : public PuzzleMaker {
     ++cancels;
     made = nullptr;  // an abandoned order's calls never come
   }
+  void prepare(const PuzzleOrder& order) override { prepared.push_back(order); }
   PuzzleOrder order_of_day(CalendarDay d) const override {
     return {{GoalType::molecule, -1}, Level::hard, std::uint64_t(d.year * 10000 + d.month * 100 + d.day)};
   }
@@ -102,6 +104,33 @@ TEST_F(MadePuzzles, TheDialogMakesThePuzzleChosenAndPlaysItUnderItsLevel) {
   // A code's stage is no made puzzle.
   ASSERT_TRUE(game.play_code(*game.stage_code_in_play()));
   EXPECT_FALSE(game.made_puzzle_in_play());
+}
+
+TEST_F(MadePuzzles, TheNextPuzzleOfTheSameChoiceIsMadeWhileThisOneIsPlayed) {
+  game.新しい問題_click();
+  game.new_puzzle_choose({2, Level::hard});
+  maker.made(stage_one(maker.orders.back()));
+  ASSERT_EQ(maker.prepared.size(), 1u);
+  const PuzzleOrder ahead = maker.prepared[0];
+  EXPECT_EQ(ahead.goal, (PuzzleGoal{GoalType::chain, 2}));
+  EXPECT_EQ(ahead.level, Level::hard);
+  // The same choice takes the order made ahead; another choice a fresh one.
+  game.新しい問題_click();
+  game.new_puzzle_choose({2, Level::hard});
+  EXPECT_EQ(maker.orders.back(), ahead);
+  maker.made(stage_one(maker.orders.back()));
+  game.新しい問題_click();
+  game.new_puzzle_choose({2, Level::master});
+  EXPECT_EQ(maker.orders.back().level, Level::master);
+  EXPECT_EQ(maker.prepared.back().level, Level::hard);  // not yet made ahead for 達人
+  // Neither the day's puzzle nor the driver's makes one ahead.
+  maker.made(stage_one(maker.orders.back()));
+  const std::size_t prepared = maker.prepared.size();
+  game.今日の問題_click();
+  maker.made(stage_one(maker.orders.back()));
+  ASSERT_TRUE(game.make_new_puzzle({}));
+  maker.made(stage_one(maker.orders.back()));
+  EXPECT_EQ(maker.prepared.size(), prepared);
 }
 
 TEST_F(MadePuzzles, CancelStopsTheMakingAndChangesNothing) {

@@ -2,14 +2,16 @@
 // Puzzles made off the window's thread, so that the window repaints and
 // takes keys (キャンセル) meanwhile. One puzzle is made at a time: a new
 // order or a cancel sets the stop of the one before, which the generator
-// heeds within a fraction of a second; its calls are dropped. Progress
-// reaches the window at most ten times a second, each as one of the
-// window's events.
+// heeds within a fraction of a second; its calls are dropped. A puzzle
+// prepared ahead is made with no one waiting; a make of its order takes it
+// over, at once when it is done. Progress reaches the window at most ten
+// times a second; every call comes as one of the window's events.
 #include <QObject>
 #include <atomic>
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "game/puzzle_maker.h"
@@ -27,18 +29,31 @@ class BackgroundPuzzles : public PuzzleMaker {
   void make(const PuzzleOrder& order, std::function<void(PuzzleProgress)> progress,
             std::function<void(MadePuzzle)> made) override;
   void cancel() override;
+  void prepare(const PuzzleOrder& order) override;
   PuzzleOrder order_of_day(CalendarDay day) const override;
 
  private:
-  // Sets the stop of the making in hand and waits for its thread to end.
-  void stop_making();
-  // Runs `call` on the window's thread unless the making was stopped.
-  void post(const std::shared_ptr<std::atomic<bool>>& stop, std::function<void()> call);
+  // One making; touched only on the window's thread but for its stop flag.
+  struct Job {
+    std::uint64_t id = 0;  // a later job's address may be an earlier one's
+    PuzzleOrder order;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    // Whoever waits for it; none while it is made ahead.
+    std::function<void(PuzzleProgress)> progress;
+    std::function<void(MadePuzzle)> made;
+    std::optional<MadePuzzle> done;  // made ahead, not yet asked for
+  };
+  void start(const PuzzleOrder& order);
+  // Stops the job in hand and waits for its thread to end.
+  void drop_job();
+  // Runs `call` on the window's thread while `job` is still the job in hand.
+  void post(Job* job, std::function<void()> call);
 
   std::function<void(const std::function<void()>&)> deliver_;
   QObject receiver_;  // on the window's thread: calls queued to it die with it
-  std::shared_ptr<std::atomic<bool>> stop_;
-  std::thread making_;
+  std::unique_ptr<Job> job_;
+  std::uint64_t jobs_ = 0;
 };
 
 }  // namespace pirukan::qt

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "game/main_window.h"
+#include "generator/puzzle.h"
 #include "platform/qt/common/preferences.h"
 #include "platform/qt/game/background_puzzles.h"
 #include "platform/qt/game/main_view.h"
@@ -115,6 +116,27 @@ class NewPuzzleViewTest : public QObject {
     QTRY_VERIFY(!g.window());
     QTest::qWait(300);
     QVERIFY(!g.game->play.state().quota_mode);
+  }
+
+  void a_puzzle_made_ahead_is_the_one_its_order_makes() {
+    std::vector<MadePuzzle> made;
+    qt::BackgroundPuzzles puzzles([](const std::function<void()>& call) { call(); });
+    const PuzzleOrder easy{{GoalType::chain, 2}, Level::easy, 5};
+    // Taken over while it is made, or taken at once once it is.
+    for (int wait : {0, 2000}) {
+      puzzles.prepare(easy);
+      QTest::qWait(wait);
+      puzzles.make(easy, {}, [&](MadePuzzle m) { made.push_back(m); });
+      QTRY_COMPARE_WITH_TIMEOUT(made.size(), std::size_t(wait == 0 ? 1 : 2), 20000);
+    }
+    // Another order abandons the one made ahead.
+    puzzles.prepare(easy);
+    puzzles.make({{GoalType::clear, 0}, Level::easy, 5}, {}, [&](MadePuzzle m) { made.push_back(m); });
+    QTRY_COMPARE_WITH_TIMEOUT(made.size(), std::size_t(3), 20000);
+    const std::atomic<bool> never{false};
+    QVERIFY(made[0].stage == generator::make_puzzle(easy, {}, never).stage);
+    QVERIFY(made[1].stage == made[0].stage);
+    QCOMPARE(int(made[2].stage.goal_type), int(GoalType::clear));
   }
 
   void the_choice_is_remembered_for_the_next_run() {
