@@ -6,7 +6,9 @@
 
 #include "molecules/catalogue.h"
 #include "playouts.h"
+#include "solver/walk.h"
 #include "sources.h"
+#include "stages_within.h"
 
 namespace pirukan::generator {
 namespace {
@@ -98,7 +100,6 @@ class Making {
   }
 
   MadePuzzle run(const Progress& progress, std::uint64_t seed) {
-    const solve::Limits limits{0, rating_memory(level_), solve::Limits{}.diamonds_after_list, &stop_};
     MadePuzzle made;
     made.seed = seed;
     for (; !stop_.load(std::memory_order_relaxed); ++drawn_) {
@@ -107,17 +108,22 @@ class Making {
       if (!s || s->falling.size() < std::size_t(promises_.moves.least) || first_molecule(board_of(*s))) continue;
       const StageRecord record = record_of(*s);
       if (plainly_easy(record, promises_, rng_)) continue;
-      ++rated_;
-      const std::optional<solve::StageRating> r = rated(record, limits);
-      if (!r) continue;
-      if (passes(*r, promises_)) {
-        made.stage = record;
-        made.stage.stage_comment = comment_of(*r);
-        made.rating = PuzzleRating{r->least_moves, r->winning_first_moves, r->random_win};
-        made.drawn = drawn_ + 1;
-        return made;
+      std::vector<Sketch> within;
+      if (const std::optional<solve::StageRating> r = rated_here(*s, record, within)) {
+        if (passes(*r, promises_)) return made_of(record, *r, made);
+        keep(Candidate{*s, *r});
       }
-      keep(Candidate{*s, *r});
+      // The stages inside the walk just made come with figures that keep
+      // the promises; the solver's own rating of each still decides.
+      for (const Sketch& w : within) {
+        if (stop_.load(std::memory_order_relaxed)) break;
+        ++rated_;
+        const StageRecord inner = record_of(w);
+        const std::optional<solve::StageRating> r = rated(inner, limits());
+        if (!r) continue;
+        if (passes(*r, promises_)) return made_of(inner, *r, made);
+        keep(Candidate{w, *r});
+      }
     }
     made.drawn = drawn_;
     made.stopped = true;
@@ -154,6 +160,32 @@ class Making {
     return std::nullopt;
   }
   static constexpr int builds_per_draw = 1000;
+
+  solve::Limits limits() const { return solve::Limits{0, rating_memory(level_), solve::Limits{}.diamonds_after_list, &stop_}; }
+
+  // The candidate's rating, when the walk was complete and found a
+  // solution; `within` gets the stages inside its walk that look as if
+  // they keep the promises, when the candidate itself does not.
+  std::optional<solve::StageRating> rated_here(const Sketch& s, const StageRecord& record, std::vector<Sketch>& within) {
+    ++rated_;
+    solve::StagePlay play(record, std::nullopt);
+    const solve::StageGraph g = solve::Solver(play, record.falling_count(), limits()).walk();
+    const solve::StageRating r = solve::rate(play, g);
+    if (r.verdict != solve::Verdict::solved) return std::nullopt;
+    if (!passes(r, promises_)) within = stages_within(play, g, s, promises_, most_within);
+    return r;
+  }
+  // The stages inside one walk rated on their own: most walks hold none,
+  // and the first of those that do mostly passes.
+  static constexpr std::size_t most_within = 2;
+
+  MadePuzzle made_of(const StageRecord& record, const solve::StageRating& r, MadePuzzle& made) const {
+    made.stage = record;
+    made.stage.stage_comment = comment_of(r);
+    made.rating = PuzzleRating{r.least_moves, r.winning_first_moves, r.random_win};
+    made.drawn = drawn_ + 1;
+    return made;
+  }
 
   void keep(Candidate c) {
     const auto nearer = [&](const Candidate& a, const Candidate& b) {
