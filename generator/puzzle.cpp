@@ -1,6 +1,7 @@
 #include "puzzle.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -106,8 +107,12 @@ class Making {
       const std::optional<Sketch> s = next();
       if (progress) progress(PuzzleProgress{drawn_, rated_});
       if (!s || s->falling.size() < std::size_t(promises_.moves.least) || first_molecule(board_of(*s))) continue;
+      // A diamond first takes part in no molecule: it can go to most
+      // columns and the stage goes on alike, so nearly every such candidate
+      // has more than one winning first move.
+      if (promises_.max_first == 1 && s->falling.front() == diamond_code) continue;
       const StageRecord record = record_of(*s);
-      if (plainly_easy(record, promises_, rng_)) continue;
+      if (!first_time(*s) || plainly_easy(record, promises_, rng_)) continue;
       std::vector<Sketch> within;
       if (const std::optional<solve::StageRating> r = rated_here(*s, record, within)) {
         if (passes(*r, promises_)) return made_of(record, *r, made);
@@ -117,6 +122,7 @@ class Making {
       // the promises; the solver's own rating of each still decides.
       for (const Sketch& w : within) {
         if (stop_.load(std::memory_order_relaxed)) break;
+        if (!first_time(w)) continue;
         ++rated_;
         const StageRecord inner = record_of(w);
         const std::optional<solve::StageRating> r = rated(inner, limits());
@@ -137,6 +143,10 @@ class Making {
     const Range band = promises_.moves;
     if (!pool_.empty() && rng_() % 2 == 0) {
       const Candidate& c = pool_[std::uniform_int_distribution<std::size_t>(0, pool_.size() - 1)(rng_)];
+      // One that a move more would bring into the band, or whose many
+      // winning first moves a forced move before them would leave one.
+      if (c.rating.least_moves < band.most && rng_() % 2 == 0)
+        if (std::optional<Sketch> longer = one_more_taken(c.sketch, rng_)) return longer;
       return mutate(c.sketch, std::size_t(band.most + 1), rng_);
     }
     // A new one is built until one comes out, so that the ratings are
@@ -187,6 +197,19 @@ class Making {
     return made;
   }
 
+  // Mutations of the few candidates kept often come back to one already
+  // seen (a swap of two like pieces, a cell drawn as it was), and stages
+  // within walks to one already found: each is rated once.
+  bool first_time(const Sketch& s) {
+    std::vector<int> key{int(s.goal.type), s.goal.target};
+    for (const auto& stack : s.stacks) {
+      key.insert(key.end(), stack.begin(), stack.end());
+      key.push_back(-1);
+    }
+    key.insert(key.end(), s.falling.begin(), s.falling.end());
+    return seen_.insert(std::move(key)).second;
+  }
+
   void keep(Candidate c) {
     const auto nearer = [&](const Candidate& a, const Candidate& b) {
       return distance(a.rating, promises_) < distance(b.rating, promises_);
@@ -201,6 +224,7 @@ class Making {
   PuzzleGoal asked_;
   const std::atomic<bool>& stop_;
   std::vector<Candidate> pool_;  // nearest first
+  std::set<std::vector<int>> seen_;  // the candidates met, as first_time() keys them
   long long drawn_ = 0, rated_ = 0;
 };
 }  // namespace
