@@ -182,7 +182,10 @@ class Making {
     const solve::StageGraph g = solve::Solver(play, record.falling_count(), limits()).walk();
     const solve::StageRating r = solve::rate(play, g);
     if (r.verdict != solve::Verdict::solved) return std::nullopt;
-    if (!passes(r, promises_)) within = stages_within(play, g, s, promises_, most_within);
+    // The figures of every position take as long as the rating's own: not
+    // once the caller has stopped.
+    if (!passes(r, promises_) && !stop_.load(std::memory_order_relaxed))
+      within = stages_within(play, g, s, promises_, most_within);
     return r;
   }
   // The stages inside one walk rated on their own: most walks hold none,
