@@ -158,7 +158,12 @@ class Making {
     // A thousand chain figures take seconds: the stop is heeded between them.
     for (int build = 0; build < builds_per_draw && !stop_.load(std::memory_order_relaxed); ++build) {
       const Goal goal = goal_of(asked_, rng_);
-      const int pieces = std::uniform_int_distribution<int>(band.least, band.most)(rng_);
+      // 達人 builds are also a piece longer than the band: few of the
+      // band's own length keep a single winning first move, and a longer
+      // one hands on the stages a move in (stages_within.h). At lower levels
+      // the band's own builds do better.
+      const int longest = band.most + (level_ == Level::master ? 1 : 0);
+      const int pieces = std::uniform_int_distribution<int>(band.least, longest)(rng_);
       std::optional<Sketch> s;
       if (goal.type == GoalType::molecule) {
         s = backward(goal, pieces, rng_);
