@@ -103,6 +103,27 @@ std::optional<Sketch> backward(const Goal& goal, int pieces, Rng& rng) {
   return take_off(*s, pieces, rng);
 }
 
+std::optional<Sketch> one_more_taken(const Sketch& from, Rng& rng) {
+  if (from.falling.size() >= std::size_t(most_falling_for_editor)) return std::nullopt;
+  Sketch s = from;
+  std::vector<int> order{1, 2, 3, 4, 5};
+  std::shuffle(order.begin(), order.end(), rng);
+  for (int x : order) {
+    auto& stack = s.stacks[x - 1];
+    // A diamond first would go to most columns alike.
+    if (stack.empty() || stack.back() == diamond_code) continue;
+    const PieceCode top = stack.back();
+    stack.pop_back();
+    if (stable(s)) {
+      s.falling.insert(s.falling.begin(), top);
+      if (!s.source.ends_with("+one more")) s.source += "+one more";
+      return s;
+    }
+    stack.push_back(top);
+  }
+  return std::nullopt;
+}
+
 std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng) {
   const std::optional<Found> found = first_molecule(board_of(finished));
   if (!found) return std::nullopt;

@@ -1,12 +1,15 @@
 #include "puzzle.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
 #include "molecules/catalogue.h"
 #include "playouts.h"
+#include "solver/walk.h"
 #include "sources.h"
+#include "stages_within.h"
 
 namespace pirukan::generator {
 namespace {
@@ -97,26 +100,35 @@ class Making {
   }
 
   MadePuzzle run(const Progress& progress, std::uint64_t seed) {
-    const solve::Limits limits{0, rating_memory(level_), solve::Limits{}.diamonds_after_list, &stop_};
     MadePuzzle made;
     made.seed = seed;
     for (; !stop_.load(std::memory_order_relaxed); ++drawn_) {
       const std::optional<Sketch> s = next();
       if (progress) progress(PuzzleProgress{drawn_, rated_});
       if (!s || s->falling.size() < std::size_t(promises_.moves.least) || first_molecule(board_of(*s))) continue;
+      // A diamond first takes part in no molecule: it can go to most
+      // columns and the stage goes on alike, so nearly every such candidate
+      // has more than one winning first move.
+      if (promises_.max_first == 1 && s->falling.front() == diamond_code) continue;
       const StageRecord record = record_of(*s);
-      if (plainly_easy(record, promises_, rng_)) continue;
-      ++rated_;
-      const std::optional<solve::StageRating> r = rated(record, limits);
-      if (!r) continue;
-      if (passes(*r, promises_)) {
-        made.stage = record;
-        made.stage.stage_comment = comment_of(*r);
-        made.rating = PuzzleRating{r->least_moves, r->winning_first_moves, r->random_win};
-        made.drawn = drawn_ + 1;
-        return made;
+      if (!first_time(*s) || plainly_easy(record, promises_, rng_)) continue;
+      std::vector<Sketch> within;
+      if (const std::optional<solve::StageRating> r = rated_here(*s, record, within)) {
+        if (passes(*r, promises_)) return made_of(record, *r, made);
+        keep(Candidate{*s, *r});
       }
-      keep(Candidate{*s, *r});
+      // The stages inside the walk just made come with figures that keep
+      // the promises; the solver's own rating of each still decides.
+      for (const Sketch& w : within) {
+        if (stop_.load(std::memory_order_relaxed)) break;
+        if (!first_time(w)) continue;
+        ++rated_;
+        const StageRecord inner = record_of(w);
+        const std::optional<solve::StageRating> r = rated(inner, limits());
+        if (!r) continue;
+        if (passes(*r, promises_)) return made_of(inner, *r, made);
+        keep(Candidate{w, *r});
+      }
     }
     made.drawn = drawn_;
     made.stopped = true;
@@ -130,6 +142,10 @@ class Making {
     const Range band = promises_.moves;
     if (!pool_.empty() && rng_() % 2 == 0) {
       const Candidate& c = pool_[std::uniform_int_distribution<std::size_t>(0, pool_.size() - 1)(rng_)];
+      // One that a move more would bring into the band, or whose many
+      // winning first moves a forced move before them would leave one.
+      if (c.rating.least_moves < band.most && rng_() % 2 == 0)
+        if (std::optional<Sketch> longer = one_more_taken(c.sketch, rng_)) return longer;
       return mutate(c.sketch, std::size_t(band.most + 1), rng_);
     }
     // A new one is built until one comes out, so that the ratings are
@@ -141,7 +157,12 @@ class Making {
     // A thousand chain figures take seconds: the stop is heeded between them.
     for (int build = 0; build < builds_per_draw && !stop_.load(std::memory_order_relaxed); ++build) {
       const Goal goal = goal_of(asked_, rng_);
-      const int pieces = std::uniform_int_distribution<int>(band.least, band.most)(rng_);
+      // 達人 builds are also a piece longer than the band: few of the
+      // band's own length keep a single winning first move, and a longer
+      // one hands on the stages a move in (stages_within.h). At lower levels
+      // the band's own builds do better.
+      const int longest = band.most + (level_ == Level::master ? 1 : 0);
+      const int pieces = std::uniform_int_distribution<int>(band.least, longest)(rng_);
       std::optional<Sketch> s;
       if (goal.type == GoalType::molecule) {
         s = backward(goal, pieces, rng_);
@@ -153,6 +174,48 @@ class Making {
     return std::nullopt;
   }
   static constexpr int builds_per_draw = 1000;
+
+  solve::Limits limits() const { return solve::Limits{0, rating_memory(level_), solve::Limits{}.diamonds_after_list, &stop_}; }
+
+  // The candidate's rating, when the walk was complete and found a
+  // solution; `within` gets the stages inside its walk that look as if
+  // they keep the promises, when the candidate itself does not.
+  std::optional<solve::StageRating> rated_here(const Sketch& s, const StageRecord& record, std::vector<Sketch>& within) {
+    ++rated_;
+    solve::StagePlay play(record, std::nullopt);
+    const solve::StageGraph g = solve::Solver(play, record.falling_count(), limits()).walk();
+    const solve::StageRating r = solve::rate(play, g);
+    if (r.verdict != solve::Verdict::solved) return std::nullopt;
+    // The figures of every position take as long as the rating's own: not
+    // once the caller has stopped.
+    if (!passes(r, promises_) && !stop_.load(std::memory_order_relaxed))
+      within = stages_within(play, g, s, promises_, most_within);
+    return r;
+  }
+  // The stages inside one walk rated on their own: most walks hold none,
+  // and the first of those that do mostly passes.
+  static constexpr std::size_t most_within = 2;
+
+  MadePuzzle made_of(const StageRecord& record, const solve::StageRating& r, MadePuzzle& made) const {
+    made.stage = record;
+    made.stage.stage_comment = comment_of(r);
+    made.rating = PuzzleRating{r.least_moves, r.winning_first_moves, r.random_win};
+    made.drawn = drawn_ + 1;
+    return made;
+  }
+
+  // Mutations of the few candidates kept often come back to one already
+  // seen (a swap of two like pieces, a cell drawn as it was), and stages
+  // within walks to one already found: each is rated once.
+  bool first_time(const Sketch& s) {
+    std::vector<int> key{int(s.goal.type), s.goal.target};
+    for (const auto& stack : s.stacks) {
+      key.insert(key.end(), stack.begin(), stack.end());
+      key.push_back(-1);
+    }
+    key.insert(key.end(), s.falling.begin(), s.falling.end());
+    return seen_.insert(std::move(key)).second;
+  }
 
   void keep(Candidate c) {
     const auto nearer = [&](const Candidate& a, const Candidate& b) {
@@ -168,6 +231,7 @@ class Making {
   PuzzleGoal asked_;
   const std::atomic<bool>& stop_;
   std::vector<Candidate> pool_;  // nearest first
+  std::set<std::vector<int>> seen_;  // the candidates met, as first_time() keys them
   long long drawn_ = 0, rated_ = 0;
 };
 }  // namespace

@@ -28,6 +28,13 @@ std::optional<Sketch> backward_from(const Sketch& finished, int pieces, Rng& rng
 std::optional<Sketch> chain_figure(const Goal& goal, Rng& rng);
 inline constexpr int most_chain_links = 5;
 
+// One more atom taken off a column top of a candidate and put before its
+// list: dropping it back where it lay gives the candidate's board again, so
+// the new stage is solved in at most one move more, and its first move is
+// mostly that one alone. Nothing when no column top comes off leaving a
+// stable board.
+std::optional<Sketch> one_more_taken(const Sketch& from, Rng& rng);
+
 // Random play: random pieces dropped in random columns through the play
 // engine make the board, and a random list of `pieces` follows; for chain
 // and clear goals. Nothing when the board came out empty.

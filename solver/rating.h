@@ -47,5 +47,8 @@ struct StageRating {
 };
 
 StageRating rate(StagePlay& play, int falling_count, const Limits& limits);
+// The same read off a walk already made of the stage `play` starts; its
+// seconds are left at 0.
+StageRating rate(StagePlay& play, const StageGraph& g);
 
 }  // namespace pirukan::solve
