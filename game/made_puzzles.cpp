@@ -1,7 +1,6 @@
 // Puzzles made on demand: 新しい問題 from the player's choice and a fresh
 // seed, 今日の問題 from the date; each made by the generator wired in,
 // off the window's thread in the game, and played as a stage given whole.
-#include "datafiles/field_reader.h"
 #include "game/main_window.h"
 
 namespace pirukan {
@@ -110,34 +109,18 @@ std::optional<メイン::MadePuzzleFacts> メイン::made_puzzle_in_play() const
 }
 
 void メイン::set_daily_clears_file(std::filesystem::path file) {
-  daily_clears_file_ = std::move(file);
-  try {
-    daily_clears_ = read_daily_clears(daily_clears_file_);
-  } catch (const DataFileError& e) {
-    // Kept as it is for the player to look at; nothing is written over it.
-    daily_clears_writable_ = false;
-    ws_.ask({"", std::string(e.what()) + "\r\n今日の問題の記録はこのままでは保存されません。", Icon::exclamation,
-             Buttons::ok, Answer::ok});
-  }
+  daily_clears_.open(std::move(file), ws_);
   mark_daily_item();
 }
 
 void メイン::record_daily_clear() {
   if (!given_ || !given_->day || demo_) return;
-  daily_clears_.add(*given_->day);
+  daily_clears_.change([&](DailyClears& c) { c.add(*given_->day); }, ws_);
   mark_daily_item();
-  if (daily_clears_file_.empty() || !daily_clears_writable_) return;
-  try {
-    std::filesystem::create_directories(daily_clears_file_.parent_path());
-    write_daily_clears(daily_clears_file_, daily_clears_);
-  } catch (const std::exception& e) {
-    ws_.ask({"", std::string("今日の問題の記録を保存できませんでした。\r\n") + e.what(), Icon::exclamation,
-             Buttons::ok, Answer::ok});
-  }
 }
 
 void メイン::mark_daily_item() {
-  const bool done = daily_clears_.has(ws_.today());
+  const bool done = daily_clears_.get().has(ws_.today());
   for (MenuItem* item : menus.今日の問題) item->checked = done;
 }
 

@@ -24,6 +24,7 @@
 #include "game/dialog_options.h"
 #include "game/play/play.h"
 #include "game/new_puzzle.h"
+#include "game/player_record.h"
 #include "game/puzzle_maker.h"
 #include "game/stage_map.h"
 #include "game/stage_advice.h"
@@ -244,13 +245,13 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // The days whose puzzle the player cleared, kept in `file` (the player's
   // own folder); read at once. A program without one keeps them in memory.
   void set_daily_clears_file(std::filesystem::path file);
-  const DailyClears& daily_clears() const { return daily_clears_; }
+  const DailyClears& daily_clears() const { return daily_clears_.get(); }
 
   // ---- the player's records and the map of the course ----
   // Where the records are kept (the player's own folder); read at once. A
   // program without one keeps them in memory.
   void set_records_file(std::filesystem::path file);
-  const StageRecords& records() const { return records_; }
+  const StageRecords& records() const { return records_.get(); }
   void ステージ一覧_click();
   void stage_map_choose(int stage);  // Enter or a click on a stage: play it
   void close_stage_map();
@@ -326,7 +327,6 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // A stage file written over: its check mark and records were the old
   // stage's.
   void forget_stage_record(int stage);
-  void write_records();
   // After the course's last stage: what comes next, said before it comes.
   void say_course_end(int stage);
   std::string goal_label(GoalType type, int target) const;  // as the map names a goal
@@ -356,9 +356,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::uint64_t way_generation_ = 0;
   bool way_asked_ = false;
   bool fell_before_asking_ = false;  // the fall's timer ran when the way on was asked
-  StageRecords records_;
-  std::filesystem::path records_file_;
-  bool records_writable_ = true;
+  PlayerRecord<StageRecords> records_{"ステージの記録", read_stage_records, write_stage_records};
   bool helped_ = false;  // the try in play has had a hint or an undo
   std::array<bool, last_stage + 1> demonstrated_{};  // shown in this run
   // The releases of the stage in play, its start first.
@@ -405,9 +403,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   // played, for the same choice again.
   std::optional<PuzzleOrder> next_order_;
   std::uint64_t fresh_seed();
-  DailyClears daily_clears_;
-  std::filesystem::path daily_clears_file_;
-  bool daily_clears_writable_ = true;
+  PlayerRecord<DailyClears> daily_clears_{"今日の問題の記録", read_daily_clears, write_daily_clears};
   // `ahead`: once this puzzle is in play, the next of its kind is made.
   bool start_making(const PuzzleOrder& order, std::optional<CalendarDay> day, bool ahead = false);
   void close_new_puzzle();

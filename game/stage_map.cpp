@@ -21,23 +21,13 @@ std::string StageMapCell::text() const {
   return t;
 }
 
-void メイン::set_records_file(std::filesystem::path file) {
-  records_file_ = std::move(file);
-  try {
-    records_ = read_stage_records(records_file_);
-  } catch (const DataFileError& e) {
-    // Kept as it is for the player to look at; nothing is written over it.
-    records_writable_ = false;
-    ws_.ask({"", std::string(e.what()) + "\r\nステージの記録はこのままでは保存されません。", Icon::exclamation,
-             Buttons::ok, Answer::ok});
-  }
-}
+void メイン::set_records_file(std::filesystem::path file) { records_.open(std::move(file), ws_); }
 
 void メイン::record_clear(int stage) {
   if (stage < first_stage || stage > last_stage) return;
   const bool helped = helped_ || demonstrated_.at(std::size_t(stage));
-  records_.cleared(stage, play.state().landings, least_moves_of(stage_in_play_.stage_comment), helped);
-  write_records();
+  const std::optional<int> least = least_moves_of(stage_in_play_.stage_comment);
+  records_.change([&](StageRecords& r) { r.cleared(stage, play.state().landings, least, helped); }, ws_);
 }
 
 void メイン::forget_stage_record(int stage) {
@@ -45,25 +35,13 @@ void メイン::forget_stage_record(int stage) {
   course.at(std::size_t(stage)) = false;
   play.put_cleared_stages(course);
   menus.stages.at(std::size_t(stage))->checked = false;
-  records_.stages.at(std::size_t(stage)) = {};
-  write_records();
-}
-
-void メイン::write_records() {
-  if (records_file_.empty() || !records_writable_) return;
-  try {
-    std::filesystem::create_directories(records_file_.parent_path());
-    write_stage_records(records_file_, records_);
-  } catch (const std::exception& e) {
-    ws_.ask({"", std::string("ステージの記録を保存できませんでした。\r\n") + e.what(), Icon::exclamation,
-             Buttons::ok, Answer::ok});
-  }
+  records_.change([&](StageRecords& r) { r.stages.at(std::size_t(stage)) = {}; }, ws_);
 }
 
 void メイン::ステージ一覧_click() {
   StageMap map;
   for (int n = first_stage; n <= last_stage; ++n) {
-    StageMapCell c{n, "", 0, records_.stages[std::size_t(n)]};
+    StageMapCell c{n, "", 0, records_.get().stages[std::size_t(n)]};
     try {
       const StageRecord r = read_stage_for_game(data_dir_, n);
       c.goal = goal_label(r.goal_type, r.goal_target);
