@@ -24,11 +24,15 @@ void メイン::set_puzzle_maker(PuzzleMaker* maker) {
 
 void メイン::新しい問題_click() {
   if (!maker_ || new_puzzle || !menu_may_give_stage()) return;
+  open_new_puzzle({"新しい問題", true, puzzle_choice_, false, ""});
+}
+
+void メイン::open_new_puzzle(NewPuzzleDialog dialog) {
   // The fall waits while the dialog is open, as behind a box.
   落下タイマー.stop();
   カウントタイマー.stop();
   enabled = false;
-  new_puzzle = NewPuzzleDialog{"新しい問題", true, puzzle_choice_, false, ""};
+  new_puzzle = std::move(dialog);
 }
 
 void メイン::new_puzzle_choose(const PuzzleChoice& choice) {
@@ -66,12 +70,7 @@ bool メイン::play_daily_puzzle(CalendarDay day) {
 }
 
 bool メイン::start_making(const PuzzleOrder& order, std::optional<CalendarDay> day, bool ahead) {
-  if (!new_puzzle) {
-    落下タイマー.stop();
-    カウントタイマー.stop();
-    enabled = false;
-    new_puzzle = NewPuzzleDialog{day ? "今日の問題" : "新しい問題", false, puzzle_choice_, false, ""};
-  }
+  if (!new_puzzle) open_new_puzzle({day ? "今日の問題" : "新しい問題", false, puzzle_choice_, false, ""});
   new_puzzle->making = true;
   new_puzzle->progress = progress_text({});
   // The maker drops the calls of an order it has abandoned; a dialog closed

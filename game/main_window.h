@@ -405,6 +405,7 @@ class メイン : public GameOperations, PlayListener, StageSource {
   std::uint64_t fresh_seed();
   PlayerRecord<DailyClears> daily_clears_{"今日の問題の記録", read_daily_clears, write_daily_clears};
   // `ahead`: once this puzzle is in play, the next of its kind is made.
+  void open_new_puzzle(NewPuzzleDialog dialog);
   bool start_making(const PuzzleOrder& order, std::optional<CalendarDay> day, bool ahead = false);
   void close_new_puzzle();
   void record_daily_clear();

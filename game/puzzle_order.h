@@ -4,6 +4,7 @@
 // stage and the figures the solver proved it by. The game asks in these
 // words; the generator (generator/puzzle.h) answers.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "board/goal_type.h"
@@ -21,6 +22,13 @@ inline constexpr std::string_view level_name(Level l) {
     case Level::master: return "達人";
   }
   return "";
+}
+
+// The level of that name, as the tools and scripts take it.
+inline constexpr std::optional<Level> level_named(std::string_view name) {
+  for (Level l : {Level::easy, Level::normal, Level::hard, Level::master})
+    if (level_name(l) == name) return l;
+  return std::nullopt;
 }
 
 // GoalType::none asks for any goal, drawn from the seed; a molecule goal

@@ -18,9 +18,7 @@ Step parse_new_puzzle(Words& w, Session& s, std::ostream&) {
   }
   if (!generator::makes_puzzles_for(goal)) w.fail("no puzzle is made for the goal \"" + goal_name + "\"");
   const std::string level_word = w.word("level");
-  std::optional<Level> level;
-  for (Level l : {Level::easy, Level::normal, Level::hard, Level::master})
-    if (level_name(l) == level_word) level = l;
+  const std::optional<Level> level = level_named(level_word);
   if (!level) w.fail("no level \"" + level_word + "\" (易しい, 普通, 難しい or 達人)");
   const auto seed = std::uint64_t(w.number("seed", 0, std::numeric_limits<std::int64_t>::max()));
   w.end();

@@ -64,8 +64,7 @@ std::array<std::vector<PieceCode>, columns> board_of(std::string_view option, co
 }
 
 Level level_option(std::string_view option, const std::string& text) {
-  for (Level l : {Level::easy, Level::normal, Level::hard, Level::master})
-    if (level_name(l) == text) return l;
+  if (const std::optional<Level> l = level_named(text)) return *l;
   throw BadOption(named(option) + "takes 易しい, 普通, 難しい or 達人, not '" + text + "'");
 }
 

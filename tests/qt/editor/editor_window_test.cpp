@@ -90,6 +90,19 @@ FigureResult two_candidates() {
   return r;
 }
 
+// A run that goes on until it is cancelled (a minute at most) and then
+// says, through `stopped_by_cancel`, whether the cancel stopped it.
+auto until_cancelled(std::atomic<bool>& stopped_by_cancel) {
+  return [&stopped_by_cancel](const StageRecord&, const FigureGoal&, const std::atomic<bool>& cancelled,
+                              FigureProgress&) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!cancelled && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    stopped_by_cancel = bool(cancelled);
+    return two_candidates();
+  };
+}
+
 class EditorWindowTest : public QObject {
   Q_OBJECT
 
@@ -374,15 +387,7 @@ class EditorWindowTest : public QObject {
 
   void a_figure_run_shows_its_progress_and_stops_on_cancel() {
     std::atomic<bool> stopped_by_cancel{false};
-    qt::BackgroundFigureStep step(
-        [&](const StageRecord&, const FigureGoal&, const std::atomic<bool>& cancelled, FigureProgress&) {
-          const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-          while (!cancelled && std::chrono::steady_clock::now() < give_up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          stopped_by_cancel = bool(cancelled);
-          return two_candidates();
-        },
-        20);
+    qt::BackgroundFigureStep step(until_cancelled(stopped_by_cancel), 20);
     open(nullptr, &step);
     click(cell_index(1, 1));
     KeysOnShow keys(std::vector<std::vector<Qt::Key>>{{Qt::Key_Return}});
@@ -403,15 +408,7 @@ class EditorWindowTest : public QObject {
   // takes no key.
   void esc_cancels_a_figure_run() {
     std::atomic<bool> stopped_by_cancel{false};
-    qt::BackgroundFigureStep step(
-        [&](const StageRecord&, const FigureGoal&, const std::atomic<bool>& cancelled, FigureProgress&) {
-          const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-          while (!cancelled && std::chrono::steady_clock::now() < give_up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          stopped_by_cancel = bool(cancelled);
-          return two_candidates();
-        },
-        20);
+    qt::BackgroundFigureStep step(until_cancelled(stopped_by_cancel), 20);
     open(nullptr, &step);
     click(cell_index(1, 1));
     KeysOnShow keys(std::vector<std::vector<Qt::Key>>{{Qt::Key_Return}});
